@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace argelon {
 

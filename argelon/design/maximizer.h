@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon {
 

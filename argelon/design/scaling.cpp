@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/checked_math.h"
-#include "common/number_text.h"
+#include "common/core/checked_math.h"
+#include "common/core/number_text.h"
 
 namespace argelon {
 

@@ -2,7 +2,7 @@
 // Moving a design to another frequency and element diameter: each length is
 // recomputed so that the element keeps its self impedance with the new
 // thickness; positions follow the frequency or stay.
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon {
 

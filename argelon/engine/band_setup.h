@@ -1,6 +1,6 @@
 #pragma once
 // Band defaults: which frequencies the engine offers when none were asked for.
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon {
 

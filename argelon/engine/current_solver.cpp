@@ -3,7 +3,7 @@
 #include <cmath>
 #include <complex>
 
-#include "common/checked_math.h"
+#include "common/core/checked_math.h"
 
 namespace argelon {
 

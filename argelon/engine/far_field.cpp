@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/checked_math.h"
+#include "common/core/checked_math.h"
 
 namespace argelon {
 
@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kLog10OfE = 0.434294481;
 constexpr double kTwoPi = 6.283185308;
-constexpr int kSubscriptOutOfRange = 9;
 
 double log10_of(double x) {
     return yagi::checked_log(x) * kLog10OfE;
@@ -30,7 +29,7 @@ PatternSample sample(const FarField& field, const StackSettings& stack, double s
         throw yagi::RunTimeError(yagi::kIllegalFunctionCall, "Illegal function call");
     }
     if (stack.ground && (yagis_summed < 1 || yagis_summed > kMaxStackedYagis)) {
-        throw yagi::RunTimeError(kSubscriptOutOfRange, "Subscript out of range");
+        throw yagi::RunTimeError(yagi::kSubscriptOutOfRange, "Subscript out of range");
     }
     const double cos_ab = trig.cos_a * trig.cos_b;
     double fr = 0.0;

@@ -6,7 +6,7 @@
 
 #include "argelon/engine/current_solver.h"
 #include "argelon/engine/impedance_matrix.h"
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon {
 

@@ -4,13 +4,12 @@
 #include <limits>
 
 #include "argelon/engine/sine_cosine_integrals.h"
-#include "common/checked_math.h"
+#include "common/core/checked_math.h"
 
 namespace argelon {
 
 namespace {
 
-constexpr int kSubscriptOutOfRange = 9;
 
 // 1 / r for a distance that divides; zero is a division by zero.
 double reciprocal(double r) {
@@ -155,7 +154,7 @@ ComplexValue mutual_impedance(const yagi::EngineGeometry& geometry, const Elemen
 void fill_matrix(const yagi::EngineGeometry& geometry, double frequency, ImpedanceMatrix& matrix) {
     const int n = geometry.n;
     if (n < 1 || n > kMaxElements) {
-        throw yagi::RunTimeError(kSubscriptOutOfRange, "Subscript out of range");
+        throw yagi::RunTimeError(yagi::kSubscriptOutOfRange, "Subscript out of range");
     }
     matrix.n = n;
     matrix.frequency = frequency;

@@ -4,7 +4,7 @@
 // triangle in packed rows (row 1 holds (1,1)..(1,N), row 2 (2,2)..(2,N), ...).
 #include <array>
 
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon {
 

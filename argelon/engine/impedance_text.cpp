@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/number_text.h"
+#include "common/core/number_text.h"
 
 namespace argelon {
 

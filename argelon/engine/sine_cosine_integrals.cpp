@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/checked_math.h"
+#include "common/core/checked_math.h"
 
 namespace argelon {
 

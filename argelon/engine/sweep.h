@@ -5,7 +5,7 @@
 
 #include "argelon/engine/analysis.h"
 #include "argelon/engine/sweep_table.h"
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon {
 

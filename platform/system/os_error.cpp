@@ -8,7 +8,7 @@ int error_number_for_errno(int err) {
     switch (err) {
         case ENOENT:
         case ENOTDIR:
-            return 76;
+            return kPathNotFound;
         case EACCES:
         case EPERM:
         case EROFS:
@@ -16,24 +16,24 @@ int error_number_for_errno(int err) {
         case EISDIR:
         case EBUSY:
         case ETXTBSY:
-            return 75;
+            return kPathFileAccessError;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return 61;
+            return kDiskFull;
         case ENAMETOOLONG:
         case EINVAL:
         case EILSEQ:
-            return 64;
+            return kBadFileNameOrNumber;
         case EIO:
-            return 57;
+            return kDeviceIoError;
         case ENOMEDIUM:
-            return 71;
+            return kDiskNotReady;
         case ENODEV:
         case ENXIO:
-            return kDeviceUnavailableError;
+            return kDeviceUnavailable;
         case ENOMEM:
-            return kOutOfMemoryError;
+            return kOutOfMemory;
         default:
             return kUnknownSystemError;
     }

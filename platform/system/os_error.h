@@ -3,13 +3,9 @@
 // operating system reports with an errno value.
 #include <system_error>
 
-namespace yagi {
+#include "platform/system/run_time_error.h"
 
-// Numbers not among the run-time faults: kept here with the mapping.
-constexpr int kOutOfMemoryError = 7;
-constexpr int kDeviceUnavailableError = 68;
-// A failure none of the messages names.
-constexpr int kUnknownSystemError = 0;
+namespace yagi {
 
 // 76 path not found, 75 path/file access error, 61 disk full, 64 bad file name,
 // 57 device I/O error, 71 disk not ready, 68 device unavailable, 7 out of

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/run_time_error.h"
+#include "platform/system/run_time_error.h"
 #include "platform/system/os_error.h"
 
 extern char** environ;
@@ -55,12 +55,12 @@ void PrinterStream::close() {
     closed_ = true;
     const std::string name = command_.empty() ? std::string("(none)") : command_;
     if (command_.empty()) {
-        throw RunTimeError(kDeviceUnavailableError, "No printer command is set");
+        throw RunTimeError(kDeviceUnavailable, "No printer command is set");
     }
     File input(std::tmpfile());
     File output(std::tmpfile());
     if (!input || !output) {
-        throw RunTimeError(kDeviceUnavailableError, "Cannot prepare the print job");
+        throw RunTimeError(kDeviceUnavailable, "Cannot prepare the print job");
     }
     if (std::fwrite(text_.data(), 1, text_.size(), input.get()) != text_.size() ||
         std::fflush(input.get()) != 0) {
@@ -79,7 +79,7 @@ void PrinterStream::close() {
     const int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        throw RunTimeError(kDeviceUnavailableError, "Cannot start the printer command " + name);
+        throw RunTimeError(kDeviceUnavailable, "Cannot start the printer command " + name);
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -90,7 +90,7 @@ void PrinterStream::close() {
         return;
     const std::string said = first_line(output.get());
     if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126)) {
-        throw RunTimeError(kDeviceUnavailableError, "Printer command not available: " + name);
+        throw RunTimeError(kDeviceUnavailable, "Printer command not available: " + name);
     }
     std::string message = "Printer error: " + name;
     if (WIFEXITED(status)) {

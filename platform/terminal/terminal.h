@@ -129,19 +129,16 @@ struct ResizeEvent {
 
 using InputEvent = std::variant<Key, MouseEvent, ResizeEvent>;
 
+// The two signals that leave a program's loops. Neither is a std::exception, so
+// a handler of faults (catch std::exception) never swallows them by accident.
+//
 // Thrown by a VirtualTerminal whose scripted input has run out: it ends a test
 // at a known point.
-class InputExhausted : public std::runtime_error {
-  public:
-    InputExhausted() : std::runtime_error("scripted input exhausted") {}
-};
+struct InputExhausted {};
 
 // Thrown by the key reader on Ctrl+C, or when SIGINT, SIGTERM or SIGHUP
 // arrived: it unwinds to main, which shows the exit screen and ends.
-class ProgramExit : public std::runtime_error {
-  public:
-    ProgramExit() : std::runtime_error("program exit requested") {}
-};
+struct ProgramExit {};
 
 class Terminal {
   public:

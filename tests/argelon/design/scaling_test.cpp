@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "platform/system/run_time_error.h"
 
 namespace argelon {
 namespace {

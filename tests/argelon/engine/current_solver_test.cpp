@@ -4,7 +4,7 @@
 
 #include <complex>
 
-#include "common/run_time_error.h"
+#include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
 
 namespace argelon::testing {

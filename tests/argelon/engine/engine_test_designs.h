@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "argelon/engine/impedance_matrix.h"
-#include "common/design_record.h"
+#include "common/core/design_record.h"
 
 namespace argelon::testing {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "argelon/engine/analysis.h"
-#include "common/run_time_error.h"
+#include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
 
 namespace argelon::testing {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "argelon/engine/sine_cosine_integrals.h"
-#include "common/run_time_error.h"
+#include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
 
 namespace argelon::testing {

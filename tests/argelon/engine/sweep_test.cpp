@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "argelon/engine/impedance_text.h"
-#include "common/number_text.h"
-#include "common/run_time_error.h"
+#include "common/core/number_text.h"
+#include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
 
 namespace argelon::testing {

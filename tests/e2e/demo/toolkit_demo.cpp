@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "common/file_dialogs.h"
-#include "common/status_line.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/status_line.h"
 #include "platform/system/clock.h"
 #include "platform/terminal/ncurses_terminal.h"
 #include "platform/toolkit/toolkit.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/run_time_error.h"
+#include "platform/system/run_time_error.h"
 
 namespace yagi {
 namespace {

@@ -1,0 +1,70 @@
+#pragma once
+// ARGELON's run state: the design, the analysis state and the flags the menus
+// follow. One object, owned by the program and passed to its commands.
+#include <string>
+
+#include "argelon/engine/analysis.h"
+#include "argelon/engine/band_setup.h"
+#include "argelon/engine/far_field.h"
+#include "argelon/engine/sweep_table.h"
+#include "argelon/engine/vswr.h"
+#include "argelon/ui/display.h"
+#include "common/core/design_record.h"
+
+namespace argelon {
+
+struct ArgelonState {
+    yagi::DesignRecord design;
+    bool table_shown = false;      // the element table was opened or a file loaded
+    bool custom_diameter = false;  // the user typed a new default diameter
+    std::string default_diameter = "0.875";
+    yagi::EngineGeometry geometry;  // derived when the table is accepted
+
+    BandSetup band;
+    StackSettings stack;
+    int plot_plane = 0;
+    int maximizer_mode = 0;
+    bool maximizer_ran = false;  // the maximizer already set the band for this design
+    // The frequency of the last single-frequency analysis (a pattern plot); 0 when
+    // there was none or a sweep has run since. The maximizer offers its band around it.
+    double single_analysis_frequency = 0.0;
+
+    AnalysisWorkspace workspace;
+    SweepTable sweep;
+    ResultTable results;
+    VswrSummary vswr;
+    bool swept = false;       // a sweep ended through its VSWR question
+    bool full_sweep = false;  // ... after all 21 steps
+    bool results_current = false;
+
+    DisplayState display;
+    int help_context = 6;
+    bool done = false;
+    int last_answer = 0;
+    // Work-area colours: bright white on blue (black in the monochrome scheme).
+    int fore = 15;
+    int back = 1;
+
+    bool has_design() const { return design.n > 0; }
+};
+
+// A change of the design: every result computed from it is out of date.
+inline void mark_results_out_of_date(ArgelonState& s) {
+    s.results_current = false;
+}
+
+// A design loaded, started or cleared: band defaults, stacking and sweep flags
+// as after start-up (the increment stays).
+inline void reset_analysis_state(ArgelonState& s) {
+    reset_band_for_design(s.band);
+    s.stack = StackSettings{};
+    s.plot_plane = 0;
+    s.maximizer_mode = 0;
+    s.maximizer_ran = false;
+    s.single_analysis_frequency = 0.0;
+    s.swept = false;
+    s.full_sweep = false;
+    s.results_current = false;
+}
+
+}  // namespace argelon

@@ -1,0 +1,92 @@
+// The Files menu: Load, New Design, Save, Save As, Change Directory.
+#include <filesystem>
+
+#include "argelon/ui/program.h"
+#include "argelon/design/version.h"
+#include "common/ui/field_input.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/status_line.h"
+#include "platform/system/directory.h"
+
+namespace argelon {
+
+void ArgelonProgram::load_design() {
+    st_.help_context = 7;
+    const yagi::FilePick pick = yagi::file_picker(tk_, st_.design, yagi::kArgelonLimits);
+    reset_analysis_state(st_);
+    if (pick.index == 0) {
+        if (pick.answer == 2) {
+            change_directory();
+        }
+        return;
+    }
+    after_load();
+}
+
+void ArgelonProgram::load_at_start(const std::string& path) {
+    yagi::DesignRecord design = yagi::read_design(path, yagi::kArgelonLimits, st_.design);
+    const std::filesystem::path file(path);
+    design.file_name = file.filename().string();
+    // Work in the design's directory, so that Save writes it back where it came from.
+    if (file.has_parent_path()) {
+        yagi::change_directory(file.parent_path().string());
+        draw_status_line();
+    }
+    st_.design = std::move(design);
+    reset_analysis_state(st_);
+    after_load();
+    refresh_screen();
+}
+
+void ArgelonProgram::after_load() {
+    st_.help_context = 1;
+    yagi::set_units(st_.design, st_.design.units_code);
+    st_.table_shown = true;
+    edit_dimensions();
+}
+
+void ArgelonProgram::new_design() {
+    st_.help_context = 0;
+    const std::string text = "Use Dimensions in " + yagi::padded_menu_text(*st_.design.units);
+    const int answer = tk_.alert_box(4, text, 9, 20, 11, 60, "OK", "CHANGE", "CANCEL");
+    if (answer == 2) {
+        yagi::clear_element_table(st_.design);
+        st_.table_shown = false;
+        reset_analysis_state(st_);
+        return;
+    }
+    if (answer != 1) {
+        return;
+    }
+    start_new_design();
+}
+
+void ArgelonProgram::save_design() {
+    st_.help_context = 7;
+    if (st_.design.file_name.empty()) {
+        return;
+    }
+    yagi::design_save(tk_, st_.design.file_name, st_.design, kFileIdentification, true);
+}
+
+void ArgelonProgram::save_design_as() {
+    st_.help_context = 7;
+    const std::string name =
+        prompt_box("Enter Filename [.INP] ", 8, yagi::kLetterFirstFileNameChars, "");
+    if (name.empty() || name == yagi::kEscapeText || name == yagi::kEnterText) {
+        return;
+    }
+    const std::string file_name = name + ".INP";
+    if (yagi::design_save(tk_, file_name, st_.design, kFileIdentification, true) ==
+        yagi::kSaveDone) {
+        st_.design.file_name = file_name;
+    }
+}
+
+void ArgelonProgram::change_directory() {
+    std::string path = yagi::current_directory();
+    yagi::change_directory(tk_, path, yagi::Program::Argelon, [this] { draw_status_line(); });
+    st_.help_context = 7;
+}
+
+}  // namespace argelon

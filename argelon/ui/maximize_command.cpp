@@ -1,0 +1,442 @@
+// The Maximize menu: a one-dimensional hill climb on one element's length or
+// position for the most forward gain or the best F/B, with the VSWR at a lower
+// and an upper frequency shown beside every step.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "argelon/design/maximizer.h"
+#include "argelon/engine/impedance_text.h"
+#include "argelon/engine/vswr.h"
+#include "argelon/ui/program.h"
+#include "common/ui/field_input.h"
+#include "common/core/number_text.h"
+#include "platform/system/run_time_error.h"
+#include "common/ui/status_line.h"
+
+namespace argelon {
+
+namespace {
+
+constexpr int kHeadingRow = 3;
+constexpr int kInitialRow = 4;
+// The rows of the steps after the initial one scroll within these.
+constexpr int kWindowTop = 5;
+constexpr int kWindowBottom = 21;
+// The summary takes five rows and ends on row 24 at the latest.
+constexpr int kSummaryRows = 5;
+constexpr int kLastWorkRow = 24;
+constexpr int kElementListWidth = 14;
+constexpr int kFrequencyWidth = 8;
+constexpr int kQuestionColumn = 20;
+constexpr int kLightRed = 12;
+
+// Escape typed since the last look. Other keys typed meanwhile are read and
+// dropped, so that they do not answer the question at the end of the run.
+bool escape_typed(yagi::Terminal& term) {
+    while (const auto event = term.read_event_nowait()) {
+        if (const yagi::Key* k = std::get_if<yagi::Key>(&*event); k && *k == yagi::keys::kEscape) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One trial design at F1, F2 and F3: the three rows as a sweep of three steps
+// with its VSWR against F2.
+struct Trial {
+    SweepTable sweep;
+    ResultTable results;
+};
+
+enum class RunEnd { Answered, Stopped };
+
+class Maximizer {
+  public:
+    Maximizer(ArgelonProgram& program, MaximizeChoice choice, std::function<bool()> escape_poll)
+        : program_(program),
+          tk_(program.toolkit()),
+          st_(program.state()),
+          choice_(choice),
+          escape_poll_(std::move(escape_poll)) {}
+
+    void run();
+
+  private:
+    int choose_element();
+    // False when the first question was left with Escape.
+    bool ask_frequencies();
+    RunEnd run_on(int element);
+    struct Proposal {
+        double value = 0.0;
+        bool accepted = false;  // answered "Y"
+    };
+    // The climb from the field's value, its summary and the Replace question;
+    // nothing when Escape stopped it (the field then holds the trial value).
+    std::optional<Proposal> search(std::string& text);
+    // Evaluates the design as stored; false when Escape stopped it.
+    bool evaluate(Trial& trial);
+    void draw_title(int element);
+    void print_table_heading();
+    void print_step_row(int row, double value, const Trial& trial);
+    void print_summary(int first_row, const Trial& latest);
+    void scroll_window(int lines);
+    void clear_row(int row);
+    bool escape_requested();
+    double metric(const Trial& trial) const;
+    std::string& field(int element);
+
+    ArgelonProgram& program_;
+    yagi::Toolkit& tk_;
+    ArgelonState& st_;
+    MaximizeChoice choice_;
+    std::function<bool()> escape_poll_;
+};
+
+void Maximizer::run() {
+    yagi::Terminal& term = tk_.terminal();
+    st_.maximizer_mode = static_cast<int>(choice_.objective);
+    bool skip_questions = false;
+    for (;;) {
+        term.set_help_trap(false);
+        const int element = choose_element();
+        term.set_help_trap(true);
+        if (element == 0) {
+            st_.maximizer_mode = 0;
+            mark_results_out_of_date(st_);
+            st_.swept = false;
+            st_.full_sweep = false;
+            return;
+        }
+        if (!skip_questions && !ask_frequencies()) {
+            program_.edit_dimensions();
+            return;
+        }
+        if (run_on(element) == RunEnd::Stopped) {
+            st_.maximizer_mode = 0;
+            return;
+        }
+        skip_questions = true;
+    }
+}
+
+int Maximizer::choose_element() {
+    for (;;) {
+        const std::vector<std::string> names = maximize_element_names(st_.design);
+        const int k = tk_.list_box(names, st_.design.n, kElementListWidth);
+        program_.draw_status_line();
+        if (k == 1 && choice_.dimension == MaximizeDimension::Position) {
+            yagi::error_beep(tk_);
+            tk_.color(0, yagi::kWorkFore);
+            tk_.print_at(25, 21, ">>> " + names.front() + " Position Unchangeable <<<");
+            program_.normal_colours();
+            continue;
+        }
+        return k;
+    }
+}
+
+bool Maximizer::ask_frequencies() {
+    st_.help_context = 5;
+    BandSetup& band = st_.band;
+    if (!st_.maximizer_ran) {
+        set_up_band(st_.geometry, band);
+        st_.maximizer_ran = true;
+    }
+    if (st_.single_analysis_frequency != 0.0) {
+        const double f = st_.single_analysis_frequency;
+        band.centre = f;
+        band.low = f - 10.0 * band.increment;
+        band.high = f + 10.0 * band.increment;
+    }
+    // The answer to one question: nothing for Escape; the old value for Enter
+    // alone; a navigation key counts as 0, which every question refuses.
+    const auto ask = [this](std::string_view prompt, double old) -> std::optional<double> {
+        const std::string def = old != 0.0 ? yagi::numtext(old) : std::string();
+        const std::string a = program_.prompt_box(prompt, kFrequencyWidth, yagi::kNumberChars, def);
+        if (a == yagi::kEscapeText) {
+            return std::nullopt;
+        }
+        return (a == yagi::kEnterText || a == def) ? old : yagi::value(a);
+    };
+    int question = 1;
+    while (question <= 3) {
+        if (question == 1) {
+            const auto f2 = ask("Maximizing Frequency (mHz) ", band.centre);
+            if (!f2) {
+                return false;
+            }
+            if (*f2 <= 0.0) {
+                yagi::error_beep(tk_);
+                continue;
+            }
+            band.centre = *f2;
+            question = 2;
+        } else if (question == 2) {
+            const auto f1 = ask("Lower VSWR Frequency (mHz) ", band.low);
+            if (!f1) {
+                question = 1;
+                continue;
+            }
+            // No analysis runs at zero or negative frequencies.
+            if (*f1 > band.centre || *f1 <= 0.0) {
+                yagi::error_beep(tk_);
+                continue;
+            }
+            band.low = *f1;
+            question = 3;
+        } else {
+            const auto f3 = ask("Upper VSWR Frequency (mHz) ", band.high);
+            if (!f3) {
+                question = 2;
+                continue;
+            }
+            if (*f3 < band.centre) {
+                yagi::error_beep(tk_);
+                continue;
+            }
+            band.high = *f3;
+            question = 4;
+        }
+    }
+    return true;
+}
+
+std::string& Maximizer::field(int element) {
+    yagi::ElementTexts& e = st_.design.element(element);
+    return choice_.dimension == MaximizeDimension::Length ? e.length : e.position;
+}
+
+double Maximizer::metric(const Trial& trial) const {
+    const ResultRow& r = trial.results.row(2);
+    return choice_.objective == MaximizeObjective::ForwardGain ? r.gain_dbi : r.fb_db;
+}
+
+bool Maximizer::escape_requested() {
+    return escape_poll_ ? escape_poll_() : escape_typed(tk_.terminal());
+}
+
+bool Maximizer::evaluate(Trial& trial) {
+    st_.geometry = yagi::derive_engine_geometry(st_.design);
+    const std::array<double, 3> frequencies{st_.band.low, st_.band.centre, st_.band.high};
+    trial = Trial{};
+    for (int j = 1; j <= 3; ++j) {
+        const double f = frequencies[static_cast<std::size_t>(j - 1)];
+        const AnalysisResult a = analyse(st_.geometry, f, st_.workspace);
+        SweepRow& row = trial.sweep.row(j);
+        row.frequency = f;
+        row.feed_r = a.feed.re;
+        row.feed_x = a.feed.im;
+        trial.sweep.impedance_text(j) = impedance_text(a.feed.re, a.feed.im);
+        ResultRow& result = trial.results.row(j);
+        result.frequency = f;
+        result.gain_dbi = a.forward.gain_dbi;
+        result.fb_db = a.forward.fb_db;
+        trial.sweep.n = j;
+        trial.results.n = j;
+        tk_.terminal().present();
+        if (escape_requested()) {
+            return false;
+        }
+    }
+    compute_vswr(trial.sweep, trial.results, 2);
+    return true;
+}
+
+void Maximizer::clear_row(int row) {
+    tk_.print_at(row, 1, std::string(yagi::kScreenCols, ' '));
+}
+
+void Maximizer::draw_title(int element) {
+    program_.normal_colours();
+    for (int row = 2; row <= kLastWorkRow; ++row) {
+        clear_row(row);
+    }
+    std::string name = yagi::element_name(st_.design, element);
+    while (!name.empty() && name.front() == ' ') {
+        name.erase(name.begin());
+    }
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    tk_.color(0, yagi::kWorkFore);
+    clear_row(2);
+    tk_.print_at(2, 3,
+                 "Maximizing " + name + std::string(dimension_text(choice_.dimension)) + " for" +
+                     std::string(objective_text(choice_.objective)) + " at" +
+                     yagi::format_mask("####.###", st_.band.centre) + " mHz");
+    tk_.print_at(2, 67, "VSWR at");
+    program_.normal_colours();
+    tk_.print_at(kHeadingRow, 2, " Iteration");
+    tk_.print_at(kHeadingRow, 13, "Forward Gain (dBi)");
+    tk_.print_at(kHeadingRow, 33, "F/B (dB)");
+    tk_.print_at(kHeadingRow, 47, "Length (" + std::string(st_.design.units->length_label) + ")");
+    tk_.print_at(kHeadingRow, 67, "Impedance");
+}
+
+void Maximizer::print_table_heading() {
+    clear_row(kHeadingRow);
+    tk_.print_at(kHeadingRow, 3, "Dimension");
+    tk_.print_at(kHeadingRow, 15, "Gain (dBi)");
+    tk_.print_at(kHeadingRow, 27, "F/B (dB)");
+    tk_.print_at(kHeadingRow, 42, "Impedance");
+    tk_.print_at(kHeadingRow, 56, yagi::format_mask("####.###", st_.band.low));
+    tk_.print_at(kHeadingRow, 64, yagi::format_mask("####.###", st_.band.centre));
+    tk_.print_at(kHeadingRow, 72, yagi::format_mask("####.###", st_.band.high));
+}
+
+void Maximizer::print_step_row(int row, double value, const Trial& trial) {
+    const ResultRow& centre = trial.results.row(2);
+    tk_.print_at(row, 4, yagi::format_mask("###.####", value));
+    tk_.print_at(row, 15, yagi::format_mask("###.##", centre.gain_dbi));
+    tk_.print_at(row, 27, yagi::format_mask("###.##", centre.fb_db));
+    tk_.print_at(row, 40, trial.sweep.impedance_text(2));
+    for (int j = 1; j <= 3; ++j) {
+        tk_.print_at(row, 58 + 8 * (j - 1), yagi::format_mask("###.##", trial.results.row(j).vswr));
+    }
+}
+
+void Maximizer::scroll_window(int lines) {
+    yagi::Screen& s = tk_.screen();
+    for (int n = 0; n < lines; ++n) {
+        for (int row = kWindowTop; row < kWindowBottom; ++row) {
+            for (int col = 1; col <= yagi::kScreenCols; ++col) {
+                s.at(row, col) = s.at(row + 1, col);
+            }
+        }
+        clear_row(kWindowBottom);
+    }
+}
+
+void Maximizer::print_summary(int first_row, const Trial& latest) {
+    int row = first_row;
+    clear_row(row++);
+    clear_row(row);
+    tk_.print_at(row, 2, "Freq (mHz)");
+    tk_.print_at(row, 15, "Gain (dBi)");
+    tk_.print_at(row, 27, "F/B (dB)");
+    tk_.print_at(row, 42, "Impedance");
+    tk_.print_at(row, 76, "VSWR");
+    for (int j = 1; j <= 3; ++j) {
+        const ResultRow& r = latest.results.row(j);
+        clear_row(++row);
+        tk_.print_at(row, 4, yagi::format_mask("###.###", r.frequency));
+        tk_.print_at(row, 15, yagi::format_mask("###.##", r.gain_dbi));
+        tk_.print_at(row, 27, yagi::format_mask("###.##", r.fb_db));
+        tk_.print_at(row, 40, latest.sweep.impedance_text(j));
+        tk_.print_at(row, 74, yagi::format_mask("###.##", r.vswr));
+    }
+}
+
+RunEnd Maximizer::run_on(int element) {
+    std::string& text = field(element);
+    const std::string initial = text;
+    st_.help_context = 5;
+    st_.stack.count = 1;
+    st_.stack.ground = false;
+    draw_title(element);
+    yagi::status_cue(tk_, 1);
+
+    std::optional<Proposal> proposal;
+    try {
+        proposal = search(text);
+    } catch (...) {
+        // A trial the engine cannot analyse (yagi::RunTimeError) abandons the
+        // command, as does anything else that ends it early; the design goes back
+        // to what it was before the run.
+        text = initial;
+        st_.geometry = yagi::derive_engine_geometry(st_.design);
+        throw;
+    }
+    if (!proposal) {
+        // Stopped: the field keeps the trial value being evaluated.
+        if (text != initial) {
+            mark_results_out_of_date(st_);
+            st_.swept = false;
+            st_.full_sweep = false;
+        }
+        return RunEnd::Stopped;
+    }
+    if (proposal->accepted) {
+        text = yagi::numtext(proposal->value);
+        mark_results_out_of_date(st_);
+        st_.swept = false;
+        st_.full_sweep = false;
+    } else {
+        text = initial;
+    }
+    st_.geometry = yagi::derive_engine_geometry(st_.design);
+    program_.normal_colours();
+    for (int r = kInitialRow; r <= kLastWorkRow; ++r) {
+        clear_row(r);
+    }
+    program_.draw_status_line();
+    return RunEnd::Answered;
+}
+
+std::optional<Maximizer::Proposal> Maximizer::search(std::string& text) {
+    const bool reversed = st_.design.n == 2 && yagi::value(st_.design.element(2).position) < 0;
+    HillClimb climb(choice_.dimension, reversed);
+    Trial trial;
+    Trial latest;
+    int next_row = kInitialRow;
+    Proposal proposal;
+    for (;;) {
+        const double v = yagi::value(text);
+        if (!evaluate(trial)) {
+            return std::nullopt;
+        }
+        const ClimbStep s = climb.step(metric(trial), v);
+        if (s.heading) {
+            print_table_heading();
+        }
+        if (s.print_row) {
+            if (next_row > kWindowBottom) {
+                scroll_window(1);
+                next_row = kWindowBottom;
+            }
+            print_step_row(next_row++, v, trial);
+        }
+        tk_.terminal().present();
+        if (s.finished) {
+            proposal.value = s.proposal;
+            break;
+        }
+        latest = trial;
+        text = yagi::numtext(s.next_value);
+    }
+
+    // Rows listed: next_row - 4 = the iteration count - 1. Past 17 steps the
+    // list is pushed up so that the whole summary stays above the status line.
+    const int first_row = std::min(next_row, kLastWorkRow - kSummaryRows + 1);
+    scroll_window(next_row - first_row);
+    print_summary(first_row, latest);
+
+    yagi::error_beep(tk_);
+    tk_.color(0, st_.display.colour ? kLightRed : yagi::kWorkFore);
+    clear_row(25);
+    const std::string question = "Replace old dimension with " +
+                                 yagi::format_mask("####.####", proposal.value) + "  (Y/N) ? ";
+    tk_.print_at(25, kQuestionColumn, question);
+    tk_.locate(25, kQuestionColumn + yagi::text_length(question));
+    std::string answer;
+    int row = 0;
+    int col = 0;
+    yagi::field_input(tk_, row, col, 0, yagi::kAnswerChars, answer, 0, st_.fore, st_.back);
+    proposal.accepted = answer == "Y";
+    return proposal;
+}
+
+}  // namespace
+
+void ArgelonProgram::maximize(int item) {
+    const auto choice = maximize_choice(item);
+    if (!choice || !st_.has_design()) {
+        return;
+    }
+    Maximizer(*this, *choice, escape_poll_).run();
+}
+
+}  // namespace argelon

@@ -1,0 +1,97 @@
+#include "argelon/ui/menu_table.h"
+
+namespace argelon {
+
+namespace {
+
+int when(bool condition) {
+    return condition ? kEnabled : kGreyed;
+}
+
+}  // namespace
+
+std::vector<MenuEntry> menu_entries(const MenuConditions& c) {
+    std::vector<MenuEntry> m = {
+        {kFilesMenu, 0, "Files", 1, kEnabled},
+        {kFilesMenu, 1, "Load ARGELON File    F7", 1, kEnabled},
+        {kFilesMenu, 2, "New Design           F3", 1, kEnabled},
+        {kFilesMenu, 3, "Save                 F5", 1, when(c.named)},
+        {kFilesMenu, 4, "Save As              F6", 6, when(c.design)},
+        {kFilesMenu, 5, "Change Directory     F9", 8, kEnabled},
+        {kFilesMenu, 6, "-", 1, kEnabled},
+        {kFilesMenu, 7, "Exit             Ctrl-X", 2, kEnabled},
+
+        {kOptionsMenu, 0, "Options", 1, when(c.design)},
+        {kOptionsMenu, 1, "Gain & F/B vs. Freq. F2", 1, kEnabled},
+        {kOptionsMenu, 2, "Edit Dimensions", 1, kEnabled},
+        {kOptionsMenu, 3, "Print Results", 1, when(c.swept)},
+        {kOptionsMenu, 4, "Save Results", 1, when(c.swept)},
+        {kOptionsMenu, 5, "Scale Design", 1, kEnabled},
+        {kOptionsMenu, 6, "Change No. Elements", 1, kEnabled},
+
+        {kGraphicsMenu, 0, "Graphics", 1, when(c.design && c.graphics)},
+        {kGraphicsMenu, 1, "Polar plot            F4", 1, kEnabled},
+        {kGraphicsMenu, 2, "Linear plot           F8", 1, kEnabled},
+        {kGraphicsMenu, 3, "3-Dimentional plot", 1, when(c.ega_vga)},
+        {kGraphicsMenu, 4, "Smith Chart", 1, when(c.swept)},
+        {kGraphicsMenu, 5, "Smith Chart (Normalized)", 7, when(c.swept)},
+        {kGraphicsMenu, 6, "Graph of Results     F10", 1, when(c.full_sweep)},
+        {kGraphicsMenu, 7, "Display Antenna", 1, kEnabled},
+
+        {kMaximizeMenu, 0, "Maximize", 1, when(c.design)},
+        {kMaximizeMenu, 1, "Gain vs. Element Length", 1, kEnabled},
+        {kMaximizeMenu, 2, "F/B vs. Element Length", 1, kEnabled},
+        {kMaximizeMenu, 3, "Gain vs.Element Position", 2, kEnabled},
+        {kMaximizeMenu, 4, "F/B vs Element Position", 3, kEnabled},
+
+        {kDisplayMenu, 0, "Display", 1, when(c.graphics)},
+        {kDisplayMenu, 1, "Color", 1, kEnabled},
+        {kDisplayMenu, 2, "Monochrome", 1, kEnabled},
+
+        {kUnitsMenu, 0, "Units", 1, when(!c.design)},
+        {kUnitsMenu, 1, "Feet / Inches", 1, c.units == 'E' ? kChecked : kEnabled},
+        {kUnitsMenu, 2, "Meters / Cm.", 1, c.units == 'M' ? kChecked : kEnabled},
+        {kUnitsMenu, 3, "Inches / Inches", 1, c.units == 'I' ? kChecked : kEnabled},
+        {kUnitsMenu, 4, "Cm. / Cm.", 1, c.units == 'C' ? kChecked : kEnabled},
+
+        {kHelpMenu, 0, "Help", 1, kEnabled},
+        {kHelpMenu, 1, "General Yagi Performance", 9, kEnabled},
+        {kHelpMenu, 2, "Impedance and VSWR", 1, kEnabled},
+        {kHelpMenu, 3, "Plots", 1, kEnabled},
+        {kHelpMenu, 4, "Element Construction", 1, kEnabled},
+        {kHelpMenu, 5, "Maximizing a Design", 1, kEnabled},
+        {kHelpMenu, 6, "Using ARGELON", 13, kEnabled},
+        {kHelpMenu, 7, "File Management", 1, kEnabled},
+        {kHelpMenu, 8, "Display Selection", 1, kEnabled},
+        {kHelpMenu, 9, "Scaling a Design", 1, kEnabled},
+        {kHelpMenu, 10, "Use of Smith Chart", 1, kEnabled},
+        {kHelpMenu, 11, "Graphic Display", 1, kEnabled},
+    };
+    return m;
+}
+
+std::vector<HotKey> hot_keys(const MenuConditions& c) {
+    using yagi::keys::function_key;
+    std::vector<HotKey> k = {
+        {function_key(7), kFilesMenu, 1},
+        {function_key(3), kFilesMenu, 2},
+        {function_key(9), kFilesMenu, 5},
+        {yagi::keys::kCtrlX, kFilesMenu, 7},
+    };
+    if (c.named) {
+        k.push_back({function_key(5), kFilesMenu, 3});
+        k.push_back({function_key(6), kFilesMenu, 4});
+    }
+    if (c.design) {
+        k.push_back({function_key(2), kOptionsMenu, 1});
+        k.push_back({function_key(4), kGraphicsMenu, 1});
+        k.push_back({function_key(8), kGraphicsMenu, 2});
+        k.push_back({function_key(10), kGraphicsMenu, 6});
+    }
+    if (c.help_context >= 1 && c.help_context <= 11) {
+        k.push_back({function_key(1), kHelpMenu, c.help_context});
+    }
+    return k;
+}
+
+}  // namespace argelon

@@ -1,0 +1,90 @@
+#pragma once
+// The full-screen ARGELON: start-up, the menu bar and main loop, the command
+// dispatcher with its screen refresh, the prompt box, the help key, the Quit
+// question and the exit screen.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "argelon/ui/argelon_state.h"
+#include "argelon/ui/menu_table.h"
+#include "platform/toolkit/toolkit.h"
+
+namespace argelon {
+
+class ArgelonProgram {
+  public:
+    ArgelonProgram(yagi::Toolkit& tk, ArgelonState& state);
+
+    // Start-up and the main loop until the user quits. Ctrl+C and the signals
+    // leave through yagi::ProgramExit, which the caller turns into the exit screen.
+    void run();
+
+    void start_up();
+    // Returns when the user has quit.
+    void main_loop();
+    // One menu choice: the command, then the screen refresh. A run-time error
+    // abandons the command without a refresh.
+    void run_command(int menu, int item);
+    // After every command: menu bar, file name, title and directory line, colours.
+    void refresh_screen();
+    void build_menu_bar();
+
+    // The one-line question box: the typed text, "\x1b" for Escape or "\r" for a
+    // bare Enter where the field input reports one.
+    std::string prompt_box(std::string_view prompt, int width, std::string_view allowed,
+                           std::string_view default_text);
+    // The design as loaded from a file at start-up ("argelon FILE.INP").
+    void load_at_start(const std::string& path);
+
+    // Commands.
+    void load_design();
+    void new_design();
+    // The questions of a new design (element count, default diameter), then the table.
+    void start_new_design();
+    void save_design();
+    void save_design_as();
+    void change_directory();
+    void frequency_sweep();
+    void edit_dimensions();
+    void change_number_of_elements();
+    void print_results();
+    void scale_design();
+    // Maximize menu item 1..4: gain or F/B against an element's length or position.
+    void maximize(int item);
+    void save_results();
+    void choose_display(int colour);
+    void choose_units(int item);
+    void show_help(int topic);
+    // "Quit?" and the save question: true when the program is to end.
+    bool quit_question();
+
+    // How the sweep looks for Escape between steps (tests replace it).
+    void set_escape_poll(std::function<bool()> poll) { escape_poll_ = std::move(poll); }
+
+    ArgelonState& state() { return st_; }
+    yagi::Toolkit& toolkit() { return tk_; }
+    MenuConditions menu_conditions() const;
+    // The text colours of the current scheme (normal work area).
+    void normal_colours();
+    void draw_status_line();
+
+  private:
+    // The design just read: edit screen, help context 1, units labels.
+    void after_load();
+    // Header window and report; target "LPT1:" or a file name.
+    void write_report(bool printer, const std::string& file_name);
+
+    yagi::Toolkit& tk_;
+    ArgelonState& st_;
+    std::string directory_;
+    std::function<bool()> escape_poll_;
+};
+
+// The exit screen: a four-line note, a short pause, a clear screen.
+void show_ending_screen(yagi::Toolkit& tk);
+
+// Shows help topic 1..11 in its message window; any other topic shows nothing.
+void show_help_topic(yagi::Toolkit& tk, int topic);
+
+}  // namespace argelon

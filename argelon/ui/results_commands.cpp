@@ -1,0 +1,81 @@
+// Options / "Print Results" and "Save Results": the report with its header.
+#include "argelon/ui/program.h"
+
+#include <filesystem>
+
+#include "argelon/report/report.h"
+#include "common/ui/field_input.h"
+#include "common/ui/file_dialogs.h"
+#include "platform/system/run_time_error.h"
+#include "common/ui/status_line.h"
+#include "platform/system/clock.h"
+#include "platform/system/os_error.h"
+#include "platform/system/printer.h"
+
+namespace argelon {
+
+void ArgelonProgram::print_results() {
+    if (!st_.swept) {
+        return;
+    }
+    write_report(true, "LPT1:");
+}
+
+void ArgelonProgram::save_results() {
+    if (!st_.swept) {
+        return;
+    }
+    const std::string& current = st_.design.file_name;
+    const std::string def = current.size() > 4 ? current.substr(0, current.size() - 4) : "";
+    const std::string name =
+        prompt_box("Enter Filename [.DAT] ", 8, yagi::kLetterFirstFileNameChars, def);
+    if (name.empty() || name == yagi::kEscapeText || name == yagi::kEnterText) {
+        return;
+    }
+    write_report(false, name + ".DAT");
+}
+
+void ArgelonProgram::write_report(bool printer, const std::string& file_name) {
+    tk_.window_open(1, 11, 10, 13, 70, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Header");
+    std::string text;
+    int row = 0;
+    int col = 0;
+    tk_.locate(12, 10);
+    yagi::field_input(tk_, row, col, 60, yagi::kLetterFirstFileNameChars, text, 0, st_.fore,
+                      st_.back);
+    tk_.window_close(1);
+    if (text == yagi::kEscapeText) {
+        return;
+    }
+    std::optional<std::string> header;
+    if (!text.empty() && text != yagi::kEnterText) {
+        header = header_from_text(text);
+    }
+    const ReportStamp stamp{tk_.terminal().clock().date_text(), tk_.terminal().clock().time_text()};
+    const std::string report =
+        report_text(st_.design, st_.sweep, st_.results, st_.vswr, header, stamp);
+    if (printer) {
+        yagi::PrinterStream lpt;
+        lpt.write(report);
+        try {
+            lpt.close();
+        } catch (const yagi::RunTimeError& e) {
+            // The spooler's own message, cut to what the message box can hold.
+            std::string message = e.what();
+            if (message.size() > 70) {
+                message = message.substr(0, 67) + "...";
+            }
+            yagi::error_beep(tk_);
+            yagi::error_alert(tk_, message);
+        }
+        return;
+    }
+    try {
+        write_report_file(file_name, report);
+    } catch (const std::filesystem::filesystem_error& e) {
+        yagi::error_beep(tk_);
+        yagi::error_alert(tk_, yagi::save_error_message(yagi::error_number_for(e.code())));
+    }
+}
+
+}  // namespace argelon

@@ -1,0 +1,171 @@
+// Options / "Gain & F/B vs. Freq.": the frequency sweep, its table and the
+// VSWR column against the normalized radiation resistance.
+#include <cmath>
+
+#include "argelon/engine/sweep.h"
+#include "argelon/ui/program.h"
+#include "argelon/report/sweep_layout.h"
+#include "common/ui/field_input.h"
+#include "common/core/number_text.h"
+#include "common/ui/status_line.h"
+#include "platform/system/clock.h"
+
+namespace argelon {
+
+namespace {
+
+void print_inverse(yagi::Toolkit& tk, const ArgelonState& st, int row, int col,
+                   std::string_view text) {
+    tk.color(st.back, st.fore);
+    tk.print_at(row, col, text);
+    tk.color(st.fore, st.back);
+}
+
+// Escape pressed since the last look; any other key or click is kept for later.
+bool escape_pending(yagi::Terminal& term) {
+    const auto event = term.read_event_nowait();
+    if (!event) {
+        return false;
+    }
+    if (const yagi::Key* k = std::get_if<yagi::Key>(&*event); k && *k == yagi::keys::kEscape) {
+        return true;
+    }
+    term.push_back(*event);
+    return false;
+}
+
+}  // namespace
+
+void ArgelonProgram::frequency_sweep() {
+    yagi::Terminal& term = tk_.terminal();
+    st_.results.n = 0;
+    st_.single_analysis_frequency = 0.0;
+    st_.swept = false;
+    st_.full_sweep = false;
+    tk_.window_close(0);
+    if (!st_.maximizer_ran) {
+        set_up_band(st_.geometry, st_.band);
+    }
+    st_.help_context = 11;
+    yagi::status_cue(tk_, 1);
+
+    double start = 0.0;
+    double increment = 0.0;
+    for (;;) {
+        const std::string def = st_.band.low != 0.0 ? yagi::numtext(st_.band.low) : std::string();
+        const std::string a = prompt_box("Starting Frequency (mHz) ? ", 8, yagi::kNumberChars, def);
+        if (a == yagi::kEscapeText) {
+            return;
+        }
+        start = a == yagi::kEnterText ? 0.0 : yagi::value(a);
+        if (start <= 0) {
+            continue;
+        }
+        const std::string b = prompt_box("Increment (mHz)? ", 8, yagi::kNumberChars,
+                                         yagi::numtext(st_.band.increment));
+        if (b == yagi::kEscapeText) {
+            continue;
+        }
+        increment = b == yagi::kEnterText ? 0.0 : yagi::value(b);
+        st_.band.increment = increment;
+        break;
+    }
+
+    term.set_help_trap(false);
+    yagi::status_cue(tk_, 4);
+    normal_colours();
+    for (int row = 2; row <= 24; ++row) {
+        tk_.print_at(row, 1, std::string(yagi::kScreenCols, ' '));
+    }
+    print_inverse(tk_, st_, 2, 1, std::string(yagi::kScreenCols, ' '));
+    for (const SweepCell& c : sweep_heading(false)) {
+        print_inverse(tk_, st_, 2, c.column, c.text);
+    }
+
+    SweepRequest request;
+    request.start = start;
+    request.increment = increment;
+    auto show_step = [this, &term](int i) {
+        if (escape_poll_ ? escape_poll_() : escape_pending(term)) {
+            return false;
+        }
+        for (const SweepCell& c : sweep_row(st_.sweep, st_.results, i)) {
+            tk_.print_at(i + 2, c.column, c.text);
+        }
+        term.present();
+        return true;
+    };
+    const SweepOutcome outcome =
+        run_sweep(st_.geometry, request, st_.workspace, st_.sweep, st_.results, show_step);
+    const int n = outcome.n;
+    if (increment == 0.0 || n == 0) {
+        yagi::status_cue(tk_, 1);
+        return;
+    }
+    if (outcome.stopped) {
+        st_.band.centre = st_.sweep.row(std::max(1, (n + 1) / 2)).frequency;
+    } else {
+        st_.full_sweep = n == kMaxSweepSteps;
+        st_.band.centre = st_.sweep.row(default_centre_index(n)).frequency;
+    }
+
+    for (;;) {
+        // The centre VSWR frequency.
+        int centre = 0;
+        for (;;) {
+            tk_.print_at(n + 3, 1, std::string(yagi::kScreenCols, ' '));
+            tk_.print_at(n + 3, 3, "Center VSWR Frequency (mHz)");
+            std::string text = yagi::numtext(st_.band.centre);
+            int row = 0;
+            int col = 0;
+            tk_.locate(n + 3, 31);
+            yagi::field_input(tk_, row, col, 8, yagi::kNumberChars, text, 3, st_.fore, st_.back);
+            if (text == yagi::kEscapeText) {
+                yagi::status_cue(tk_, 1);
+                return;
+            }
+            const double fc = text == yagi::kEnterText ? st_.band.centre : yagi::value(text);
+            centre = find_listed_step(st_.sweep, fc);
+            if (centre > 0) {
+                break;
+            }
+            yagi::error_beep(tk_);
+            tk_.print_at(n + 3, 1, std::string(yagi::kScreenCols, ' '));
+            tk_.print_at(n + 3, 3, " >>>>>  FREQUENCY NOT LISTED  <<<<< ");
+            term.present();
+            term.clock().wait(1.0);
+        }
+
+        st_.vswr = compute_vswr(st_.sweep, st_.results, centre);
+        tk_.print_at(n + 3, 1, std::string(yagi::kScreenCols, ' '));
+        if (n != 3) {
+            tk_.print_at(n + 3, kNormalizedLineColumn, normalized_resistance_line(st_.vswr));
+            print_inverse(tk_, st_, 2, kVswrHeadingColumn, "VSWR");
+            for (int i = 1; i <= n; ++i) {
+                const SweepCell c = vswr_cell(st_.results, i);
+                tk_.print_at(i + 2, c.column, c.text);
+            }
+        }
+        print_inverse(tk_, st_, 25, 1, std::string(yagi::kScreenCols, ' '));
+        print_inverse(tk_, st_, 25, 23, " > > > Hit any key to continue < < < ");
+        for (;;) {
+            const yagi::InputEvent e = term.read_event();
+            if (std::holds_alternative<yagi::Key>(e)) {
+                break;
+            }
+            if (const auto* m = std::get_if<yagi::MouseEvent>(&e); m && (m->left || m->right)) {
+                break;
+            }
+        }
+        draw_status_line();
+        const int again = tk_.alert_box(4, "Repeat VSWR ", 11, 25, 13, 55, "NO", "YES", "");
+        if (again != 2) {
+            st_.swept = true;
+            yagi::status_cue(tk_, 1);
+            return;
+        }
+        tk_.print_at(24, 1, std::string(yagi::kScreenCols, ' '));
+    }
+}
+
+}  // namespace argelon

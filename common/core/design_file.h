@@ -1,0 +1,51 @@
+#pragma once
+// The design file (".INP"): one design record as CR LF text, one value a line.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "common/core/design_record.h"
+
+namespace yagi {
+
+// What a program accepts as an element count in a file.
+struct ElementLimits {
+    int min_count;
+    int max_count;
+};
+constexpr ElementLimits kArgelonLimits{2, kMaxElements};
+
+// A file that could not be read (or a design that could not be written);
+// what() says why.
+class DesignFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the design text. The units labels and factors in force start as those
+// of `previous` (a file with an unknown units code keeps them); the file name is
+// left empty for the caller. Throws DesignFileError.
+DesignRecord parse_design(const std::string& content, ElementLimits limits,
+                          const DesignRecord& previous);
+
+// Reads a design file. Throws DesignFileError naming the reason; the caller's
+// design is untouched because a new record is returned only on success.
+DesignRecord read_design(const std::filesystem::path& path, ElementLimits limits,
+                         const DesignRecord& previous);
+
+// The file's text: 3N + 4 CR LF lines. Throws DesignFileError when a value is too
+// wide for the "#####.#####" mask (it would read back as 0).
+std::string format_design(const DesignRecord& design, std::string_view identification,
+                          std::string_view date);
+
+// Writes the design atomically (a temporary file beside the target, then a
+// rename). Throws DesignFileError for a value too wide; throws
+// std::filesystem::filesystem_error for a write failure. Nothing is left behind
+// on failure.
+void write_design(const DesignRecord& design, const std::filesystem::path& path,
+                  std::string_view identification, std::string_view date);
+
+// "dir" + "/" (unless it ends with one) + file name.
+std::filesystem::path join_directory(std::string_view directory, std::string_view file_name);
+
+}  // namespace yagi

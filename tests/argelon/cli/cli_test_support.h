@@ -1,0 +1,78 @@
+#pragma once
+// Runs ARGELON's command line in-process and captures what it prints.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "argelon/cli/command_line.h"
+
+namespace argelon::testing {
+
+struct CliRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+inline CliRun run_cli(std::vector<std::string> args) {
+    std::vector<std::string> words{"argelon"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) {
+        argv.push_back(w.data());
+    }
+    std::ostringstream out, err;
+    std::streambuf* old_out = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* old_err = std::cerr.rdbuf(err.rdbuf());
+    CliRun run;
+    run.status = run_command_line(static_cast<int>(argv.size()), argv.data(), [] { return 99; });
+    std::cout.rdbuf(old_out);
+    std::cerr.rdbuf(old_err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+inline CliRun run_cli(std::initializer_list<std::string> args) {
+    return run_cli(std::vector<std::string>(args));
+}
+
+// A fresh temporary directory, removed at the end of the test.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string templ = (std::filesystem::temp_directory_path() / "argelon_XXXXXX").string();
+        if (::mkdtemp(templ.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = templ;
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path_); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::filesystem::path file(const std::string& name, const std::string& content) const {
+        std::filesystem::path p = path_ / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p;
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+    static std::string slurp(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace argelon::testing
