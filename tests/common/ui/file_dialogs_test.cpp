@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "platform/terminal/virtual_terminal.h"
-#include "tests/support/work_directory.h"
+#include "tests/support/temp_dir.h"
 
 namespace yagi {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::WorkDirectory;
+using WorkDirectory = yagi::test::TempDir;
 
 DesignRecord sample_design(std::string_view length = "10.1") {
     DesignRecord d;
@@ -40,7 +40,7 @@ class DialogTest : public ::testing::Test {
         return vt.exhausted_screen();
     }
     std::string cue() const { return vt.screen().text(25, 37, 9); }
-    WorkDirectory dir;
+    WorkDirectory dir{WorkDirectory::Enter::Yes};
     VirtualTerminal vt;
     Toolkit tk{vt};
 };

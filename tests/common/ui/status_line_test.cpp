@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/virtual_terminal.h"
-#include "tests/support/work_directory.h"
+#include "tests/support/temp_dir.h"
 
 namespace yagi {
 namespace {
 
-using testing_support::WorkDirectory;
+using WorkDirectory = yagi::test::TempDir;
 
 class StatusLineTest : public ::testing::Test {
   protected:
@@ -46,7 +46,7 @@ TEST_F(StatusLineTest, OtherCuesLeaveTheOldOne) {
 }
 
 TEST_F(StatusLineTest, BannerAndDirectoryEndingInColumn79) {
-    WorkDirectory dir;
+    WorkDirectory dir(WorkDirectory::Enter::Yes);
     const std::string shown = status_line(tk, Program::Argelon, 4);
     EXPECT_EQ(shown, dir.str());
     const Screen& s = vt.screen();
@@ -73,7 +73,7 @@ TEST_F(StatusLineTest, ShortPathsWholeLongPathsShortenedAtTheLeft) {
 }
 
 TEST_F(StatusLineTest, SkeldoAndOwnBanners) {
-    WorkDirectory dir;
+    WorkDirectory dir(WorkDirectory::Enter::Yes);
     status_line(tk, Program::Skeldo, 0);
     EXPECT_EQ(vt.screen().text(25, 2, 31), "SKELDO 7.06  8/91     <F1> Help");
     status_line(tk, program_banner(Program::Dorvek), 4);
@@ -86,7 +86,7 @@ TEST_F(StatusLineTest, BeepRingsTheBell) {
 }
 
 TEST(FileCount, CountsMatchesAndNothingForAMissingPath) {
-    WorkDirectory dir;
+    WorkDirectory dir(WorkDirectory::Enter::Yes);
     dir.write("A.INP", "x");
     dir.write("b.inp", "x");
     dir.write("C.DAT", "x");
