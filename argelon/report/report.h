@@ -31,8 +31,8 @@ constexpr std::size_t kMaxHeaderLength = 60;
 // anything else; an empty text stays empty (no header line).
 std::optional<std::string> header_from_text(std::string_view typed);
 
-// Writes the report to a file (created or replaced whole). Throws
-// std::filesystem::filesystem_error when the file cannot be written.
+// Writes the report to a file (created or replaced whole). Raises the run-time
+// error (the system's failure number) when the file cannot be written.
 void write_report_file(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace argelon

@@ -7,6 +7,7 @@
 #include "common/ui/file_dialogs.h"
 #include "common/ui/status_line.h"
 #include "platform/system/directory.h"
+#include "platform/system/run_time_error.h"
 
 namespace argelon {
 
@@ -29,7 +30,11 @@ void ArgelonProgram::load_at_start(const std::string& path) {
     design.file_name = file.filename().string();
     // Work in the design's directory, so that Save writes it back where it came from.
     if (file.has_parent_path()) {
-        yagi::change_directory(file.parent_path().string());
+        try {
+            yagi::change_directory(file.parent_path().string());
+        } catch (const yagi::RunTimeError& e) {
+            throw yagi::DesignFileError(e.what());
+        }
         draw_status_line();
     }
     st_.design = std::move(design);

@@ -30,10 +30,6 @@ int run_interactive(yagi::Terminal& terminal, const InteractiveOptions& options)
                 program.refresh_screen();
             } catch (const yagi::RunTimeError&) {
                 program.refresh_screen();
-            } catch (const std::filesystem::filesystem_error&) {
-                yagi::error_beep(tk);
-                yagi::error_alert(tk, "Loading error");
-                program.refresh_screen();
             }
         }
         program.main_loop();

@@ -122,16 +122,9 @@ void ArgelonProgram::main_loop() {
                     run_command(menu, item);
                 }
             }
-        } catch (const yagi::ProgramExit&) {
-            throw;
-        } catch (const yagi::InputExhausted&) {
-            throw;
         } catch (const yagi::RunTimeError&) {
-            // The command is abandoned; the loop starts again.
-            tk_.window_close(0);
-            continue;
-        } catch (const std::exception&) {
-            // Any other failure inside a command abandons it the same way.
+            // The error trap: the command is abandoned; the loop starts again.
+            // Anything else thrown is a fault of the program and is not hidden.
             tk_.window_close(0);
             continue;
         }

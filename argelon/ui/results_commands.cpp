@@ -72,9 +72,9 @@ void ArgelonProgram::write_report(bool printer, const std::string& file_name) {
     }
     try {
         write_report_file(file_name, report);
-    } catch (const std::filesystem::filesystem_error& e) {
+    } catch (const yagi::RunTimeError& e) {
         yagi::error_beep(tk_);
-        yagi::error_alert(tk_, yagi::save_error_message(yagi::error_number_for(e.code())));
+        yagi::error_alert(tk_, yagi::save_error_message(e.number()));
     }
 }
 

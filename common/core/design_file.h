@@ -39,8 +39,8 @@ std::string format_design(const DesignRecord& design, std::string_view identific
                           std::string_view date);
 
 // Writes the design atomically (a temporary file beside the target, then a
-// rename). Throws DesignFileError for a value too wide; throws
-// std::filesystem::filesystem_error for a write failure. Nothing is left behind
+// rename). Throws DesignFileError for a value too wide; raises the run-time
+// error (the system's failure number) for a write failure. Nothing is left behind
 // on failure.
 void write_design(const DesignRecord& design, const std::filesystem::path& path,
                   std::string_view identification, std::string_view date);

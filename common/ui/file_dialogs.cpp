@@ -27,7 +27,7 @@ class HelpOff {
 std::string read_directory() {
     try {
         return current_directory();
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const RunTimeError&) {
         return ".";
     }
 }
@@ -101,7 +101,10 @@ FilePick file_picker(Toolkit& tk, DesignRecord& design, ElementLimits limits) {
             pick.index = index;
             pick.name = name;
             return pick;
-        } catch (const std::exception&) {
+        } catch (const DesignFileError&) {
+            error_beep(tk);
+            error_alert(tk, "Loading error");
+        } catch (const RunTimeError&) {
             error_beep(tk);
             error_alert(tk, "Loading error");
         }
@@ -154,8 +157,8 @@ int design_save(Toolkit& tk, const std::string& file_name, const DesignRecord& d
         write_design(design, join_directory(directory, file_name), identification,
                      tk.terminal().clock().date_text());
         return kSaveDone;
-    } catch (const std::filesystem::filesystem_error& e) {
-        number = error_number_for(e.code());
+    } catch (const RunTimeError& e) {
+        number = e.number();
     } catch (const DesignFileError&) {
         number = kUnknownSystemError;  // a value the file cannot hold: nothing was written
     } catch (const std::bad_alloc&) {
@@ -222,8 +225,8 @@ DirectoryChange change_directory(Toolkit& tk, std::string& path, Program program
                 status_cue(tk, 2);
                 return DirectoryChange{true, read_directory()};
             }
-        } catch (const std::filesystem::filesystem_error& e) {
-            number = error_number_for(e.code());
+        } catch (const RunTimeError& e) {
+            number = e.number();
         } catch (const std::bad_alloc&) {
             number = kOutOfMemory;
         }

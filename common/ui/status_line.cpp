@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/system/directory.h"
+#include "platform/system/run_time_error.h"
 
 namespace yagi {
 
@@ -58,7 +59,7 @@ std::string status_line(Toolkit& tk, std::string_view banner, int accent) {
     std::string directory;
     try {
         directory = current_directory();
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const RunTimeError&) {
         directory = "?";  // the current directory was removed
     }
     Screen& s = tk.screen();

@@ -25,7 +25,7 @@ std::vector<unsigned char> encode_png(const Canvas& canvas, PngFormat format = P
 
 // Writes the PNG atomically (a temporary file beside it, renamed over the target):
 // on failure the target is unchanged and nothing half-written is left. Throws
-// PngError or std::filesystem::filesystem_error.
+// PngError, or the run-time error of the system's failure to write.
 void write_png(const Canvas& canvas, const std::filesystem::path& path,
                PngFormat format = PngFormat::kIndexed);
 

@@ -6,8 +6,8 @@
 
 namespace yagi {
 
-// Throws std::filesystem::filesystem_error (with the errno of the failure) when
-// the file cannot be written; the target is then unchanged.
+// Raises the run-time error (the number of the system's failure, see os_error.h)
+// when the file cannot be written; the target is then unchanged.
 void write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace yagi

@@ -8,20 +8,25 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/system/os_error.h"
+
 namespace yagi {
 
 std::string current_directory() {
-    return std::filesystem::current_path().string();
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) {
+        throw_system_error(ec.value(), "cannot read the current directory", "");
+    }
+    return here.string();
 }
 
 void change_directory(const std::string& path) {
     if (path.empty()) {
-        throw std::filesystem::filesystem_error("cannot change directory", path,
-                                                std::error_code(ENOENT, std::generic_category()));
+        throw_system_error(ENOENT, "cannot change directory to", "\"\"");
     }
     if (::chdir(path.c_str()) != 0) {
-        throw std::filesystem::filesystem_error("cannot change directory", path,
-                                                std::error_code(errno, std::generic_category()));
+        throw_system_error(errno, "cannot change directory to", path);
     }
 }
 

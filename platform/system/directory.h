@@ -7,10 +7,11 @@
 
 namespace yagi {
 
-// The current directory as an absolute path. Throws std::filesystem::filesystem_error.
+// The current directory as an absolute path. Raises the run-time error when the
+// system cannot say (the directory was removed).
 std::string current_directory();
-// Makes `path` the current directory. Throws std::filesystem::filesystem_error
-// carrying the errno of the failure.
+// Makes `path` the current directory. Raises the run-time error with the number
+// of the system's failure (os_error.h).
 void change_directory(const std::string& path);
 
 // Whether a file name matches a pattern with "*" and "?" wildcards; letters

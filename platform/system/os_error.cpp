@@ -1,6 +1,7 @@
 #include "platform/system/os_error.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace yagi {
 
@@ -44,6 +45,10 @@ int error_number_for(const std::error_code& ec) {
         return kUnknownSystemError;
     }
     return error_number_for_errno(ec.value());
+}
+
+void throw_system_error(int err, const std::string& what, const std::string& path) {
+    throw RunTimeError(error_number_for_errno(err), what + " " + path + ": " + std::strerror(err));
 }
 
 }  // namespace yagi

@@ -1,6 +1,7 @@
 #pragma once
 // The error numbers the programs' messages are chosen by, for failures the
 // operating system reports with an errno value.
+#include <string>
 #include <system_error>
 
 #include "platform/system/run_time_error.h"
@@ -12,5 +13,9 @@ namespace yagi {
 // memory; kUnknownSystemError for anything else.
 int error_number_for_errno(int err);
 int error_number_for(const std::error_code& ec);
+
+// Raises the run-time error for a failure the system reported with `err`: its
+// number as above, its message "<what> <path>: <the system's words>".
+[[noreturn]] void throw_system_error(int err, const std::string& what, const std::string& path);
 
 }  // namespace yagi

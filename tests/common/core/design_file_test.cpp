@@ -1,4 +1,5 @@
 #include "common/core/design_file.h"
+#include "platform/system/run_time_error.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -218,7 +219,7 @@ TEST_F(TempDir, WriteReplacesTheFileAtomically) {
 
     // A failed rename (the target is a directory) leaves no temporary file behind.
     fs::create_directory(dir_ / "SUB.INP");
-    EXPECT_THROW(write_design(three_element(), dir_ / "SUB.INP", "A", "B"), fs::filesystem_error);
+    EXPECT_THROW(write_design(three_element(), dir_ / "SUB.INP", "A", "B"), yagi::RunTimeError);
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) {
         ++entries;

@@ -1,4 +1,5 @@
 #include "platform/graphics/png_writer.h"
+#include "platform/system/run_time_error.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -147,10 +148,10 @@ TEST_F(PngFileTest, WritesThePictureAndReplacesAnOlderFile) {
 TEST_F(PngFileTest, AFailedWriteLeavesNothingBehind) {
     const Canvas canvas = sample(2);
     // The directory does not exist.
-    EXPECT_THROW(write_png(canvas, dir_ / "missing" / "A.PNG"), fs::filesystem_error);
+    EXPECT_THROW(write_png(canvas, dir_ / "missing" / "A.PNG"), yagi::RunTimeError);
     // The target is a directory: the rename fails, the directory stays as it was.
     fs::create_directory(dir_ / "B.PNG");
-    EXPECT_THROW(write_png(canvas, dir_ / "B.PNG"), fs::filesystem_error);
+    EXPECT_THROW(write_png(canvas, dir_ / "B.PNG"), yagi::RunTimeError);
     EXPECT_TRUE(fs::is_directory(dir_ / "B.PNG"));
     EXPECT_EQ(names(), std::vector<std::string>{"B.PNG"});
 }

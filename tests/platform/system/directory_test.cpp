@@ -71,16 +71,16 @@ TEST_F(TempDir, ChangesTheCurrentDirectoryOrSaysWhyNot) {
     try {
         change_directory((dir / "nowhere").string());
         FAIL() << "no error";
-    } catch (const fs::filesystem_error& e) {
-        EXPECT_EQ(error_number_for(e.code()), 76);
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), 76);
     }
     try {
         change_directory((dir / "TEST.INP").string());
         FAIL() << "no error";
-    } catch (const fs::filesystem_error& e) {
-        EXPECT_EQ(error_number_for(e.code()), 76);  // not a directory
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), 76);  // not a directory
     }
-    EXPECT_THROW(change_directory(""), fs::filesystem_error);
+    EXPECT_THROW(change_directory(""), RunTimeError);
     EXPECT_EQ(fs::path(current_directory()), fs::canonical(dir));  // unchanged by the failures
 }
 
