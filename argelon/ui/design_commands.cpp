@@ -3,8 +3,8 @@
 
 #include "argelon/ui/edit_table.h"
 #include "argelon/ui/program.h"
-#include "common/ui/field_input.h"
 #include "common/core/number_text.h"
+#include "common/ui/field_input.h"
 #include "common/ui/status_line.h"
 
 namespace argelon {
@@ -52,7 +52,8 @@ void ArgelonProgram::start_new_design() {
     const yagi::UnitSystem& u = *st_.design.units;
     const std::string question = "Use Default Element Diameter = " + st_.default_diameter + " " +
                                  std::string(u.diameter_label);
-    const int answer = tk_.alert_box(4, question, 12, 18, 14, 63, "OK", "NO", "CANCEL");
+    const int answer =
+        tk_.alert_box(yagi::AlertStyle::Centred, question, 12, 18, 14, 63, "OK", "NO", "CANCEL");
     if (answer != 1 && answer != 2) {
         clear();  // no half-made design is left behind
         return;

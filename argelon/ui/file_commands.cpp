@@ -1,8 +1,8 @@
 // The Files menu: Load, New Design, Save, Save As, Change Directory.
 #include <filesystem>
 
-#include "argelon/ui/program.h"
 #include "argelon/design/version.h"
+#include "argelon/ui/program.h"
 #include "common/ui/field_input.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/status_line.h"
@@ -53,7 +53,8 @@ void ArgelonProgram::after_load() {
 void ArgelonProgram::new_design() {
     st_.help_context = 0;
     const std::string text = "Use Dimensions in " + yagi::padded_menu_text(*st_.design.units);
-    const int answer = tk_.alert_box(4, text, 9, 20, 11, 60, "OK", "CHANGE", "CANCEL");
+    const int answer =
+        tk_.alert_box(yagi::AlertStyle::Centred, text, 9, 20, 11, 60, "OK", "CHANGE", "CANCEL");
     if (answer == 2) {
         yagi::clear_element_table(st_.design);
         st_.table_shown = false;

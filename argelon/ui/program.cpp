@@ -3,14 +3,14 @@
 #include <cmath>
 #include <exception>
 
-#include "argelon/ui/help_topics.h"
 #include "argelon/design/version.h"
+#include "argelon/ui/help_topics.h"
+#include "common/core/number_text.h"
 #include "common/ui/field_input.h"
 #include "common/ui/file_dialogs.h"
-#include "common/core/number_text.h"
-#include "platform/system/run_time_error.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
+#include "platform/system/run_time_error.h"
 
 namespace argelon {
 
@@ -116,9 +116,9 @@ void ArgelonProgram::main_loop() {
         try {
             while (!st_.done) {
                 tk_.menu_inkey();
-                while (tk_.menu_check(2)) {
-                    const int menu = tk_.menu_check(0);
-                    const int item = tk_.menu_check(1);
+                while (tk_.menu_check(yagi::MenuCheck::Pending)) {
+                    const int menu = tk_.menu_check(yagi::MenuCheck::Menu);
+                    const int item = tk_.menu_check(yagi::MenuCheck::Item);
                     run_command(menu, item);
                 }
             }
@@ -210,7 +210,7 @@ std::string ArgelonProgram::prompt_box(std::string_view prompt, int width, std::
     const int len = yagi::text_length(prompt);
     const int col1 = static_cast<int>(yagi::round_even(35.0 - len / 2.0));
     const int col2 = col1 + len + 13;
-    tk_.window_open(1, 11, col1, 13, col2, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+    tk_.window_open(1, 11, col1, 13, col2, "");
     tk_.window_locate(2, 4);
     tk_.window_print(-1, prompt);
     std::string text(default_text);
@@ -242,7 +242,7 @@ void ArgelonProgram::show_help(int topic) {
 }
 
 bool ArgelonProgram::quit_question() {
-    if (tk_.alert_box(4, "Quit?", 9, 25, 11, 55, "YES", "NO", "") != 1) {
+    if (tk_.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO", "") != 1) {
         return false;
     }
     if (!st_.has_design()) {
@@ -250,7 +250,8 @@ bool ArgelonProgram::quit_question() {
     }
     const std::string name =
         st_.design.file_name.empty() ? std::string("NONAME.INP") : st_.design.file_name;
-    const int answer = tk_.alert_box(4, "Save " + name, 9, 22, 11, 58, "NO", "YES", "CANCEL");
+    const int answer = tk_.alert_box(yagi::AlertStyle::Centred, "Save " + name, 9, 22, 11, 58, "NO",
+                                     "YES", "CANCEL");
     if (answer == 1) {
         return true;
     }
@@ -271,7 +272,7 @@ void show_help_topic(yagi::Toolkit& tk, int topic) {
     if (t == nullptr) {
         return;
     }
-    tk.alert_box(1, help_text(*t), t->row1, t->col1, t->row2, t->col2);
+    tk.alert_box(yagi::AlertStyle::LeftAligned, help_text(*t), t->row1, t->col1, t->row2, t->col2);
 }
 
 void show_ending_screen(yagi::Toolkit& tk) {

@@ -6,11 +6,11 @@
 #include "argelon/report/report.h"
 #include "common/ui/field_input.h"
 #include "common/ui/file_dialogs.h"
-#include "platform/system/run_time_error.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
 #include "platform/system/os_error.h"
 #include "platform/system/printer.h"
+#include "platform/system/run_time_error.h"
 
 namespace argelon {
 
@@ -36,7 +36,7 @@ void ArgelonProgram::save_results() {
 }
 
 void ArgelonProgram::write_report(bool printer, const std::string& file_name) {
-    tk_.window_open(1, 11, 10, 13, 70, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Header");
+    tk_.window_open(1, 11, 10, 13, 70, "Header");
     std::string text;
     int row = 0;
     int col = 0;

@@ -1,8 +1,8 @@
 // Options / "Scale Design": the design moved to another frequency and diameter.
 #include "argelon/design/scaling.h"
 #include "argelon/ui/program.h"
-#include "common/ui/field_input.h"
 #include "common/core/number_text.h"
+#include "common/ui/field_input.h"
 #include "common/ui/status_line.h"
 
 namespace argelon {
@@ -39,7 +39,8 @@ void ArgelonProgram::scale_design() {
             question = request.new_diameter > 0 ? 4 : 2;
         }
     }
-    const int answer = tk_.alert_box(4, "Scale Spacings ?", 12, 18, 14, 63, "YES", "NO", "CANCEL");
+    const int answer = tk_.alert_box(yagi::AlertStyle::Centred, "Scale Spacings ?", 12, 18, 14, 63,
+                                     "YES", "NO", "CANCEL");
     if (answer == 1 || answer == 2) {
         request.scale_positions = answer == 1;
         mark_results_out_of_date(st_);

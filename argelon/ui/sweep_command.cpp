@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "argelon/engine/sweep.h"
-#include "argelon/ui/program.h"
 #include "argelon/report/sweep_layout.h"
-#include "common/ui/field_input.h"
+#include "argelon/ui/program.h"
 #include "common/core/number_text.h"
+#include "common/ui/field_input.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
 
@@ -158,7 +158,8 @@ void ArgelonProgram::frequency_sweep() {
             }
         }
         draw_status_line();
-        const int again = tk_.alert_box(4, "Repeat VSWR ", 11, 25, 13, 55, "NO", "YES", "");
+        const int again = tk_.alert_box(yagi::AlertStyle::Centred, "Repeat VSWR ", 11, 25, 13, 55,
+                                        "NO", "YES", "");
         if (again != 2) {
             st_.swept = true;
             yagi::status_cue(tk_, 1);

@@ -37,29 +37,29 @@ std::string read_directory() {
 int error_alert(Toolkit& tk, std::string_view message) {
     const std::string t = "  " + std::string(message) + " |";
     const int h = static_cast<int>(round_even(text_length(t) / 2.0));
-    return tk.alert_box(1, t, 7, 39 - h, 9, h + 41);
+    return tk.alert_box(yagi::AlertStyle::LeftAligned, t, 7, 39 - h, 9, h + 41);
 }
 
 bool dialog_loop(Toolkit& tk) {
     int button = 0;
     for (;;) {
         tk.window_do(button, button == 0 ? 1 : 0);
-        switch (tk.dialog_event(0)) {
-            case dialog_code::kButton:
-            case dialog_code::kEnter:
+        switch (tk.dialog_event().code) {
+            case yagi::DialogCode::Button:
+            case yagi::DialogCode::Enter:
                 return true;
-            case dialog_code::kField:
+            case yagi::DialogCode::Field:
                 button = 0;
                 break;
-            case dialog_code::kTab:
-            case dialog_code::kShiftTab:
+            case yagi::DialogCode::Tab:
+            case yagi::DialogCode::ShiftTab:
                 button = button == 0 ? 1 : 0;
                 break;
-            case dialog_code::kEscape:
+            case yagi::DialogCode::Escape:
                 tk.window_close(1);
                 status_cue(tk, 2);
                 return false;
-            case dialog_code::kSpace:
+            case yagi::DialogCode::Space:
                 if (button != 0)
                     return true;
                 break;
@@ -71,7 +71,8 @@ bool dialog_loop(Toolkit& tk) {
 
 int no_files_alert(Toolkit& tk, std::string_view file_type) {
     const std::string text = "No ." + std::string(file_type) + " files could be found.";
-    return tk.alert_box(4, text, 10, 10, 12, 70, "OK", "CHANGE DIRECTORY", "CANCEL");
+    return tk.alert_box(yagi::AlertStyle::Centred, text, 10, 10, 12, 70, "OK", "CHANGE DIRECTORY",
+                        "CANCEL");
 }
 
 FilePick file_picker(Toolkit& tk, DesignRecord& design, ElementLimits limits) {
@@ -149,7 +150,7 @@ int design_save(Toolkit& tk, const std::string& file_name, const DesignRecord& d
         if (show_mouse)
             tk.mouse_show();
         tk.show_cursor(true);
-        if (tk.alert_box(4, question, 11, 20, 13, 60, "YES", "NO") != 1)
+        if (tk.alert_box(yagi::AlertStyle::Centred, question, 11, 20, 13, 60, "YES", "NO") != 1)
             return kSaveRefused;
     }
     int number = 0;
@@ -199,7 +200,7 @@ DirectoryChange change_directory(Toolkit& tk, std::string& path, Program program
     constexpr std::string_view kScrewedUp = "Something screwed up!";
     for (;;) {
         status_cue(tk, 1);
-        tk.window_open(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Change DIR");
+        tk.window_open(1, 8, 20, 15, 60, "Change DIR");
         tk.window_locate(2, 4);
         tk.window_print(4, "Enter new drive/directory specs.:");
         tk.window_box(3, 4, 5, 38);

@@ -68,8 +68,8 @@ bool hits(const BoxButton& b, const MouseEvent& m) {
 
 }  // namespace
 
-int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int row2, int col2,
-                       std::string_view button1, std::string_view button2,
+int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int col1, int row2,
+                       int col2, std::string_view button1, std::string_view button2,
                        std::string_view button3) {
     if (!(row1 > 2 && col1 > 1 && row2 < kScreenRows && col2 < kScreenCols && row1 <= row2 &&
           col1 <= col2)) {
@@ -88,7 +88,7 @@ int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int
     if (buttons.empty())
         buttons.push_back(BoxButton{1, "< OK >", 0, 0, 0});
 
-    Window* w = open_window(0, Rect{row1, col1, row2, col2}, 0, 7, 0, 7, 15, 1, "");
+    Window* w = open_window(0, Rect{row1, col1, row2, col2}, WindowStyle{}, "");
     struct Closer {
         Toolkit* tk;
         Window* w;
@@ -103,7 +103,9 @@ int Toolkit::alert_box(int style, std::string_view text, int row1, int col1, int
         if (row > row2 - 2)
             break;
         const std::u32string line = lines[i].substr(0, static_cast<std::size_t>(width));
-        const int start = style == 1 ? col1 : col1 + (width - static_cast<int>(line.size())) / 2;
+        const int start = style == AlertStyle::LeftAligned
+                              ? col1
+                              : col1 + (width - static_cast<int>(line.size())) / 2;
         for (std::size_t k = 0; k < line.size(); ++k) {
             s.at(row, start + static_cast<int>(k)) = Cell{line[k], 0, 7};
         }
@@ -169,7 +171,7 @@ int Toolkit::list_box(const std::vector<std::string>& items, int count, int widt
     const int row2 = row1 + inner_height - 1;
     const int col2 = col1 + inner_width - 1;
 
-    Window* w = open_window(0, Rect{row1, col1, row2, col2}, 0, 7, 0, 7, 15, 1, "");
+    Window* w = open_window(0, Rect{row1, col1, row2, col2}, WindowStyle{}, "");
     struct Closer {
         Toolkit* tk;
         Window* w;

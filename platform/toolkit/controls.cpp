@@ -175,9 +175,8 @@ void Toolkit::draw_field(const Field& f, bool focused) {
     }
 }
 
-int Toolkit::field_key(Field& f, const Key& k) {
-    using namespace dialog_code;
-    int code = kNone;
+DialogCode Toolkit::field_key(Field& f, const Key& k) {
+    DialogCode code = DialogCode::None;
     const int size = static_cast<int>(f.text.size());
     if (printable(k)) {
         if (size < f.max_length) {
@@ -198,24 +197,24 @@ int Toolkit::field_key(Field& f, const Key& k) {
             f.text.erase(static_cast<std::size_t>(f.cursor), 1);
     } else if (k == keys::kLeft) {
         f.cursor = std::max(0, f.cursor - 1);
-        code = kLeft;
+        code = DialogCode::Left;
     } else if (k == keys::kRight) {
         f.cursor = std::min(size, f.cursor + 1);
-        code = kRight;
+        code = DialogCode::Right;
     } else if (k == keys::kHome) {
         f.cursor = 0;
-        code = kHome;
+        code = DialogCode::Home;
     } else if (k == keys::kEnd) {
         f.cursor = size;
-        code = kEnd;
+        code = DialogCode::End;
     } else if (k == keys::kUp) {
-        code = kUp;
+        code = DialogCode::Up;
     } else if (k == keys::kDown) {
-        code = kDown;
+        code = DialogCode::Down;
     } else if (k == keys::kPgUp) {
-        code = kPgUp;
+        code = DialogCode::PgUp;
     } else if (k == keys::kPgDn) {
-        code = kPgDn;
+        code = DialogCode::PgDn;
     }
     if (f.cursor < f.scroll)
         f.scroll = f.cursor;
@@ -224,17 +223,16 @@ int Toolkit::field_key(Field& f, const Key& k) {
     return code;
 }
 
-int Toolkit::mouse_event(Window& w, const MouseEvent& m) {
-    using namespace dialog_code;
+DialogCode Toolkit::mouse_event(Window& w, const MouseEvent& m) {
     if (m.right)
-        return kEscape;
+        return DialogCode::Escape;
     if (!m.left)
-        return kNone;
+        return DialogCode::None;
     for (int h = 1; h <= kMaxButtons; ++h) {
         Button& b = w.buttons[static_cast<std::size_t>(h)];
         if (b.open && m.row >= b.row1 && m.row <= b.row2 && m.col >= b.col1 && m.col <= b.col2) {
             if (b.kind == kPushButton && b.state == 0)
-                return kNone;
+                return DialogCode::None;
             if (b.kind == kCheckBox)
                 b.state = b.state != 0 ? 0 : 1;
             if (b.kind == kOptionButton) {
@@ -244,30 +242,83 @@ int Toolkit::mouse_event(Window& w, const MouseEvent& m) {
                 }
                 b.state = 1;
             }
-            event_button_ = h;
-            return kButton;
+            event_.button = h;
+            return DialogCode::Button;
         }
     }
     for (int h = 1; h <= kMaxFields; ++h) {
         Field& f = w.fields[static_cast<std::size_t>(h)];
         if (f.open && m.row == f.row && m.col >= f.col && m.col < f.col + f.visible) {
             f.cursor = std::min(static_cast<int>(f.text.size()), f.scroll + m.col - f.col);
-            event_field_ = h;
-            event_button_ = 0;
-            return kField;
+            event_.field = h;
+            event_.button = 0;
+            return DialogCode::Field;
         }
     }
     const bool inside =
         m.row >= w.row1 - 1 && m.row <= w.row2 + 1 && m.col >= w.col1 - 1 && m.col <= w.col2 + 1;
-    return inside ? kNone : kEscape;
+    return inside ? DialogCode::None : DialogCode::Escape;
+}
+
+namespace {
+
+// The keys window_do reports as they are, whatever has the focus.
+DialogCode navigation_code(const Key& k) {
+    static const std::pair<Key, DialogCode> kCodes[] = {
+        {keys::kUp, DialogCode::Up},     {keys::kDown, DialogCode::Down},
+        {keys::kLeft, DialogCode::Left}, {keys::kRight, DialogCode::Right},
+        {keys::kHome, DialogCode::Home}, {keys::kEnd, DialogCode::End},
+        {keys::kPgUp, DialogCode::PgUp}, {keys::kPgDn, DialogCode::PgDn},
+    };
+    for (const auto& [key, code] : kCodes) {
+        if (k == key)
+            return code;
+    }
+    return DialogCode::None;
+}
+
+}  // namespace
+
+void Toolkit::redraw_dialog(const Window& w, const Button* focus_button, const Field* focus_field) {
+    for (const Button& b : w.buttons) {
+        if (b.open)
+            draw_button(w, b, &b == focus_button);
+    }
+    for (const Field& f : w.fields) {
+        if (f.open && &f != focus_field)
+            draw_field(f, false);
+    }
+    if (focus_field != nullptr) {
+        draw_field(*focus_field, true);
+    } else {
+        term_.show_cursor(false);
+    }
+}
+
+DialogCode Toolkit::dialog_key(const Key& k, Button* focus_button, Field* focus_field) {
+    if (k == keys::kEnter)
+        return DialogCode::Enter;
+    if (k == keys::kEscape)
+        return DialogCode::Escape;
+    if (k == keys::kTab)
+        return DialogCode::Tab;
+    if (k == keys::kShiftTab)
+        return DialogCode::ShiftTab;
+    if (focus_field != nullptr)
+        return field_key(*focus_field, k);
+    if (k == keys::kSpace) {
+        if (focus_button != nullptr && focus_button->kind == kCheckBox) {
+            focus_button->state = focus_button->state != 0 ? 0 : 1;
+            return DialogCode::Button;
+        }
+        return DialogCode::Space;
+    }
+    return navigation_code(k);
 }
 
 void Toolkit::window_do(int start_button, int start_field) {
-    using namespace dialog_code;
     Window* w = top_window();
-    event_code_ = kNone;
-    event_button_ = start_button;
-    event_field_ = start_button == 0 ? start_field : 0;
+    event_ = DialogEvent{DialogCode::None, start_button, start_button == 0 ? start_field : 0};
     if (w == nullptr) {
         term_.read_event();
         return;
@@ -281,79 +332,19 @@ void Toolkit::window_do(int start_button, int start_field) {
                w->fields[static_cast<std::size_t>(start_field)].open) {
         focus_field = &w->fields[static_cast<std::size_t>(start_field)];
     }
-    const auto redraw = [&] {
-        for (const Button& b : w->buttons) {
-            if (b.open)
-                draw_button(*w, b, &b == focus_button);
-        }
-        for (const Field& f : w->fields) {
-            if (f.open && &f != focus_field)
-                draw_field(f, false);
-        }
-        if (focus_field != nullptr) {
-            draw_field(*focus_field, true);
-        } else {
-            term_.show_cursor(false);
-        }
-    };
-    redraw();
+    redraw_dialog(*w, focus_button, focus_field);
 
     const InputEvent event = term_.read_event();
     if (const Key* k = std::get_if<Key>(&event)) {
-        if (*k == keys::kEnter) {
-            event_code_ = kEnter;
-        } else if (*k == keys::kEscape) {
-            event_code_ = kEscape;
-        } else if (*k == keys::kTab) {
-            event_code_ = kTab;
-        } else if (*k == keys::kShiftTab) {
-            event_code_ = kShiftTab;
-        } else if (focus_field != nullptr) {
-            event_code_ = field_key(*focus_field, *k);
-        } else if (*k == keys::kSpace) {
-            event_code_ = kSpace;
-            if (focus_button != nullptr && focus_button->kind == kCheckBox) {
-                focus_button->state = focus_button->state != 0 ? 0 : 1;
-                event_code_ = kButton;
-            }
-        } else if (*k == keys::kUp) {
-            event_code_ = kUp;
-        } else if (*k == keys::kDown) {
-            event_code_ = kDown;
-        } else if (*k == keys::kLeft) {
-            event_code_ = kLeft;
-        } else if (*k == keys::kRight) {
-            event_code_ = kRight;
-        } else if (*k == keys::kHome) {
-            event_code_ = kHome;
-        } else if (*k == keys::kEnd) {
-            event_code_ = kEnd;
-        } else if (*k == keys::kPgUp) {
-            event_code_ = kPgUp;
-        } else if (*k == keys::kPgDn) {
-            event_code_ = kPgDn;
-        }
+        event_.code = dialog_key(*k, focus_button, focus_field);
     } else if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
-        event_code_ = mouse_event(*w, *m);
-        if (event_code_ == kField) {
-            focus_field = &w->fields[static_cast<std::size_t>(event_field_)];
+        event_.code = mouse_event(*w, *m);
+        if (event_.code == DialogCode::Field) {
+            focus_field = &w->fields[static_cast<std::size_t>(event_.field)];
             focus_button = nullptr;
         }
     }
-    redraw();
-}
-
-int Toolkit::dialog_event(int what) const {
-    switch (what) {
-        case 0:
-            return event_code_;
-        case 1:
-            return event_button_;
-        case 2:
-            return event_field_;
-        default:
-            return 0;
-    }
+    redraw_dialog(*w, focus_button, focus_field);
 }
 
 }  // namespace yagi

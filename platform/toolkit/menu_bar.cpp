@@ -232,7 +232,11 @@ int Toolkit::run_menu(int menu) {
     while (current != 0) {
         const Rect r = pulldown_rect(current);
         const auto& c = menu_colours_;
-        Window* w = open_window(0, r, c[0], c[1], c[0], c[1], c[4], 1, "");
+        WindowStyle pulldown;
+        pulldown.text_fore = pulldown.frame_fore = c[0];
+        pulldown.text_back = pulldown.frame_back = c[1];
+        pulldown.highlight = c[4];
+        Window* w = open_window(0, r, pulldown, "");
         struct Closer {
             Toolkit* tk;
             Window* w;
@@ -380,15 +384,15 @@ Key Toolkit::menu_inkey() {
     return Key{};
 }
 
-int Toolkit::menu_check(int what) {
+int Toolkit::menu_check(MenuCheck what) {
     switch (what) {
-        case 0:
+        case MenuCheck::Menu:
             pending_ = false;
             return chosen_menu_;
-        case 1:
+        case MenuCheck::Item:
             pending_ = false;
             return chosen_item_;
-        case 2:
+        case MenuCheck::Pending:
             return pending_ ? 1 : 0;
         default:
             return 0;

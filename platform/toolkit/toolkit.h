@@ -28,15 +28,62 @@ enum ButtonKind : int {
     kHorizontalScrollBar = 7,
 };
 
-// Event codes that dialog_event(0) reports after window_do.
-namespace dialog_code {
-constexpr int kNone = 0, kButton = 1, kField = 2, kEnter = 6, kTab = 7, kShiftTab = 8, kEscape = 9,
-              kUp = 10, kDown = 11, kLeft = 12, kRight = 13, kSpace = 14, kHome = 16, kEnd = 17,
-              kPgUp = 18, kPgDn = 19;
-}
+// What window_do saw: the event code dialog_event reports.
+enum class DialogCode : int {
+    None = 0,
+    Button = 1,  // a button was pressed (dialog_event().button says which)
+    Field = 2,   // a field was selected (dialog_event().field says which)
+    Enter = 6,
+    Tab = 7,
+    ShiftTab = 8,
+    Escape = 9,
+    Up = 10,
+    Down = 11,
+    Left = 12,
+    Right = 13,
+    Space = 14,
+    Home = 16,
+    End = 17,
+    PgUp = 18,
+    PgDn = 19,
+};
+
+// The last event of window_do: its code and the button or field concerned.
+struct DialogEvent {
+    DialogCode code = DialogCode::None;
+    int button = 0;
+    int field = 0;
+};
+
+// What menu_check reads: the chosen menu, the chosen item, or whether a choice
+// is pending.
+enum class MenuCheck : int { Menu = 0, Item = 1, Pending = 2 };
 
 // Menu item states of menu_set_item and menu_item_state.
 enum MenuState : int { kItemAbsent = -1, kItemGreyed = 0, kItemEnabled = 1, kItemChecked = 2 };
+
+enum class Border : int { None = 0, Single = 1, Double = 2 };
+
+// How a window looks and behaves; the defaults are what nearly every window of
+// the programs uses: black on grey, bright white highlight, a single frame.
+// Movable, closable and sizable windows are not offered: the flags are kept for
+// callers that state them, and the toolkit draws every window the same way.
+struct WindowStyle {
+    int text_fore = 0;
+    int text_back = 7;
+    int frame_fore = 0;
+    int frame_back = 7;
+    int highlight = 15;
+    bool movable = false;
+    bool closable = false;
+    bool sizable = false;
+    bool modal = true;
+    Border border = Border::Single;
+};
+
+// Text alignment of an alert box: style 1 aligns the lines left, any other
+// style centres them.
+enum class AlertStyle : int { LeftAligned = 1, Centred = 4 };
 
 class Toolkit {
   public:
@@ -71,12 +118,10 @@ class Toolkit {
     // Frees every window, button and edit-field slot.
     void window_init();
     // Opens window `handle` (1-10) with interior rows row1..row2 and columns
-    // col1..col2; border 0 none, 1 single, 2 double. Refused (false) unless
-    // row1 > 2, col1 > 1, row2 < 25, col2 < 80 and the corners are in order.
-    // Opening an open handle closes it first.
-    bool window_open(int handle, int row1, int col1, int row2, int col2, int text_fore,
-                     int text_back, int frame_fore, int frame_back, int highlight, int movable,
-                     int closable, int sizable, int modal, int border, std::string_view title);
+    // col1..col2. Refused (false) unless row1 > 2, col1 > 1, row2 < 25, col2 < 80
+    // and the corners are in order. Opening an open handle closes it first.
+    bool window_open(int handle, int row1, int col1, int row2, int col2,
+                     std::string_view title = {}, const WindowStyle& style = {});
     // Gives back the screen under the window and drops its buttons and fields;
     // handle 0 closes every window.
     void window_close(int handle);
@@ -106,15 +151,14 @@ class Toolkit {
     // Handles one key or mouse event with the focus on button `start_button`
     // (or, when that is 0, on field `start_field`).
     void window_do(int start_button, int start_field);
-    // what 0: the event code; 1: the button concerned; 2: the field concerned.
-    int dialog_event(int what) const;
+    DialogEvent dialog_event() const { return event_; }
 
     // A modal box; interior rows row1..row2 hold the text lines ("|" separates
     // them; style 1 left-aligned, otherwise centred), the separator on row2 - 1
     // and the buttons on row2. One "OK" button when all three texts are empty.
     // Returns the button number 1-3; Escape returns the number of a "CANCEL"
     // button, or 0 without one.
-    int alert_box(int style, std::string_view text, int row1, int col1, int row2, int col2,
+    int alert_box(AlertStyle style, std::string_view text, int row1, int col1, int row2, int col2,
                   std::string_view button1 = {}, std::string_view button2 = {},
                   std::string_view button3 = {});
     // A modal scrolling list of the first `count` items, `width` columns wide,
@@ -143,9 +187,9 @@ class Toolkit {
     // bar; a shortcut key of an enabled item chooses it. Returns the key read
     // (an empty Key for a mouse event).
     Key menu_inkey();
-    // what 0: the chosen menu; 1: the chosen item; 2: 1 while a choice is
+    // Menu: the chosen menu; Item: the chosen item; Pending: 1 while a choice is
     // pending. Reading the menu or the item takes the choice.
-    int menu_check(int what);
+    int menu_check(MenuCheck what);
     // Title column of a menu on the bar (after menu_preprocess), 0 when absent.
     int menu_title_column(int menu) const;
 
@@ -183,7 +227,7 @@ class Toolkit {
         int handle = 0;  // 0 for the toolkit's own boxes
         int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
         int text_fore = 0, text_back = 7, frame_fore = 0, frame_back = 7, highlight = 15;
-        int border = 1;
+        Border border = Border::Single;
         // The screen under the frame and shadow, rows save_row1.. and columns save_col1..
         int save_row1 = 0, save_col1 = 0, save_row2 = 0, save_col2 = 0;
         std::vector<Cell> saved;
@@ -211,8 +255,8 @@ class Toolkit {
     };
 
     // windows.cpp
-    Window* open_window(int handle, Rect interior, int text_fore, int text_back, int frame_fore,
-                        int frame_back, int highlight, int border, std::string_view title);
+    Window* open_window(int handle, Rect interior, const WindowStyle& style,
+                        std::string_view title);
     void close_window(Window& w);
     // Closes and forgets one of the toolkit's own boxes.
     void discard_window(Window* w);
@@ -227,8 +271,10 @@ class Toolkit {
     void draw_field(const Field& f, bool focused);
     int count_buttons() const;
     int count_fields() const;
-    int field_key(Field& f, const Key& k);
-    int mouse_event(Window& w, const MouseEvent& m);
+    DialogCode field_key(Field& f, const Key& k);
+    DialogCode mouse_event(Window& w, const MouseEvent& m);
+    DialogCode dialog_key(const Key& k, Button* focus_button, Field* focus_field);
+    void redraw_dialog(const Window& w, const Button* focus_button, const Field* focus_field);
     // menu_bar.cpp
     bool item_selectable(int menu, int item) const;
     bool title_enabled(int menu) const;
@@ -248,9 +294,7 @@ class Toolkit {
     int back_ = 0;
     std::list<Window> windows_;  // open windows, the current one last (stable addresses)
 
-    int event_code_ = 0;
-    int event_button_ = 0;
-    int event_field_ = 0;
+    DialogEvent event_;
 
     std::array<Menu, kMaxMenus + 1> menus_{};
     std::vector<Shortcut> shortcuts_;

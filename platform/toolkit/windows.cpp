@@ -14,8 +14,8 @@ struct FrameChars {
 constexpr FrameChars kSingle{218, 191, 192, 217, 196, 179, 195, 180};
 constexpr FrameChars kDouble{201, 187, 200, 188, 205, 186, 199, 182};
 
-const FrameChars& frame_chars(int border) {
-    return border == 2 ? kDouble : kSingle;
+const FrameChars& frame_chars(Border border) {
+    return border == Border::Double ? kDouble : kSingle;
 }
 
 std::uint8_t colour(int c) {
@@ -73,7 +73,7 @@ void Toolkit::cls() {
 
 void Toolkit::window_init() {
     windows_.clear();
-    event_code_ = event_button_ = event_field_ = 0;
+    event_ = DialogEvent{};
 }
 
 Toolkit::Window* Toolkit::top_window() {
@@ -115,10 +115,8 @@ Toolkit::Rect Toolkit::interior() const {
     return Rect{w->row1, w->col1, w->row2, w->col2};
 }
 
-bool Toolkit::window_open(int handle, int row1, int col1, int row2, int col2, int text_fore,
-                          int text_back, int frame_fore, int frame_back, int highlight,
-                          int /*movable*/, int /*closable*/, int /*sizable*/, int /*modal*/,
-                          int border, std::string_view title) {
+bool Toolkit::window_open(int handle, int row1, int col1, int row2, int col2,
+                          std::string_view title, const WindowStyle& style) {
     if (handle < 1 || handle > kMaxWindows)
         throw std::out_of_range("window handle not 1-10");
     if (!(row1 > 2 && col1 > 1 && row2 < kScreenRows && col2 < kScreenCols && row1 <= row2 &&
@@ -126,12 +124,10 @@ bool Toolkit::window_open(int handle, int row1, int col1, int row2, int col2, in
         return false;
     }
     window_close(handle);
-    return open_window(handle, Rect{row1, col1, row2, col2}, text_fore, text_back, frame_fore,
-                       frame_back, highlight, border, title) != nullptr;
+    return open_window(handle, Rect{row1, col1, row2, col2}, style, title) != nullptr;
 }
 
-Toolkit::Window* Toolkit::open_window(int handle, Rect in, int text_fore, int text_back,
-                                      int frame_fore, int frame_back, int highlight, int border,
+Toolkit::Window* Toolkit::open_window(int handle, Rect in, const WindowStyle& style,
                                       std::string_view title) {
     Window w;
     w.open = true;
@@ -140,12 +136,12 @@ Toolkit::Window* Toolkit::open_window(int handle, Rect in, int text_fore, int te
     w.col1 = in.col1;
     w.row2 = in.row2;
     w.col2 = in.col2;
-    w.text_fore = text_fore & 15;
-    w.text_back = text_back & 15;
-    w.frame_fore = frame_fore & 15;
-    w.frame_back = frame_back & 15;
-    w.highlight = highlight & 15;
-    w.border = border;
+    w.text_fore = style.text_fore & 15;
+    w.text_back = style.text_back & 15;
+    w.frame_fore = style.frame_fore & 15;
+    w.frame_back = style.frame_back & 15;
+    w.highlight = style.highlight & 15;
+    w.border = style.border;
     w.cursor_row = term_.cursor_row();
     w.cursor_col = term_.cursor_col();
     w.cursor_visible = term_.cursor_visible();
@@ -179,10 +175,10 @@ Toolkit::Window* Toolkit::open_window(int handle, Rect in, int text_fore, int te
         shade(fr2 + 1, c);
 
     const auto fg = colour(w.frame_fore), bg = colour(w.frame_back);
-    if (border == 0) {
+    if (style.border == Border::None) {
         s.fill(fr1, fc1, fr2, fc2, U' ', fg, bg);
     } else {
-        const FrameChars& f = frame_chars(border);
+        const FrameChars& f = frame_chars(style.border);
         for (int c = fc1; c <= fc2; ++c) {
             const int ch = c == fc1 ? f.top_left : c == fc2 ? f.top_right : f.horizontal;
             const int cb = c == fc1 ? f.bottom_left : c == fc2 ? f.bottom_right : f.horizontal;
@@ -313,15 +309,17 @@ void Toolkit::window_print(int mode, std::string_view text) {
 }
 
 void Toolkit::draw_separator(const Window& w, int screen_row) {
-    const FrameChars& f = frame_chars(w.border == 0 ? 1 : w.border);
+    const FrameChars& f = frame_chars(w.border == Border::None ? Border::Single : w.border);
     Screen& s = screen();
     const auto fg = colour(w.frame_fore), bg = colour(w.frame_back);
     for (int c = w.col1; c <= w.col2; ++c)
         s.at(screen_row, c) = Cell{pc_char(196), fg, bg};
-    if (w.border != 0) {
+    if (w.border != Border::None) {
         // Single tees into a single frame; double-frame tees into a double one.
-        s.at(screen_row, w.col1 - 1) = Cell{pc_char(w.border == 2 ? f.tee_left : 195), fg, bg};
-        s.at(screen_row, w.col2 + 1) = Cell{pc_char(w.border == 2 ? f.tee_right : 180), fg, bg};
+        s.at(screen_row, w.col1 - 1) =
+            Cell{pc_char(w.border == Border::Double ? f.tee_left : 195), fg, bg};
+        s.at(screen_row, w.col2 + 1) =
+            Cell{pc_char(w.border == Border::Double ? f.tee_right : 180), fg, bg};
     }
 }
 

@@ -127,11 +127,11 @@ TEST_F(FieldInputTest, AltLetterGivesUpAndOpensThatMenu) {
     tk.menu_show();
     for (std::string_view allowed : {kNumberChars, kFileNameChars}) {
         EXPECT_EQ(edit("12{Alt+O}{Enter}", "", 8, allowed), "\x1b");
-        EXPECT_EQ(tk.menu_check(2), 0);
+        EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Pending), 0);
         tk.menu_inkey();  // the Alt key is still there for the menu bar
-        EXPECT_EQ(tk.menu_check(2), 1);
-        EXPECT_EQ(tk.menu_check(0), 2);
-        EXPECT_EQ(tk.menu_check(1), 1);
+        EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Pending), 1);
+        EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Menu), 2);
+        EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Item), 1);
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(FieldInputTest, ClickOnTheMenuRowGivesUpWithTheCursorThere) {
     EXPECT_EQ(vt.cursor_col(), 4);
     EXPECT_EQ(vt.screen().text(12, 30, 9), "  144.000");  // the old value shown again
     tk.menu_inkey();
-    EXPECT_EQ(tk.menu_check(2), 1);
-    EXPECT_EQ(tk.menu_check(0), 1);
+    EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Pending), 1);
+    EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Menu), 1);
 }
 
 TEST_F(FieldInputTest, MouseRules) {

@@ -71,7 +71,7 @@ TEST_F(DialogTest, ErrorAlertIsCentredOnItsMessage) {
 class DialogLoopTest : public DialogTest {
   protected:
     bool run(std::string_view script) {
-        tk.window_open(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk.window_open(1, 8, 20, 15, 60, "");
         tk.edit_field_open(1, "abc", 4, 5, 0, 0, 23, 22);
         tk.button_open(1, 2, "OK", 8, 17, 0, 0, kPushButton);
         vt.script(script);
@@ -195,7 +195,7 @@ TEST_F(DialogTest, OverwriteQuestion) {
     for (const Case& c : cases) {
         dir.write("TEST.INP", old_text);  // first (and only) in the listing
         dir.write("ZZ.INP", old_text);
-        tk.window_open(1, 11, 20, 13, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+        tk.window_open(1, 11, 20, 13, 60, "");
         vt.script(c.script);
         const DesignRecord d = sample_design();
         EXPECT_EQ(design_save(tk, "TEST.INP", d, "ARGELON"), c.status) << c.script;

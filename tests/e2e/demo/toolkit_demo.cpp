@@ -54,15 +54,16 @@ void run(Toolkit& tk) {
             tk.color(15, 1);
             tk.print_at(12, 30, "Last key: " + std::string(1, static_cast<char>(key.ch)) + " ");
         }
-        while (tk.menu_check(2) != 0) {
-            const int menu = tk.menu_check(0);
-            const int item = tk.menu_check(1);
+        while (tk.menu_check(yagi::MenuCheck::Pending) != 0) {
+            const int menu = tk.menu_check(yagi::MenuCheck::Menu);
+            const int item = tk.menu_check(yagi::MenuCheck::Item);
             if (menu == 1 && item == 1) {
-                tk.alert_box(4, "Hello from the toolkit", 9, 20, 11, 60);
+                tk.alert_box(yagi::AlertStyle::Centred, "Hello from the toolkit", 9, 20, 11, 60);
             } else if (menu == 1 && item == 2) {
                 change_directory(tk, dir, Program::Argelon, [&] { status_line(tk, kBanner, 4); });
             } else if (menu == 1 && item == 4) {
-                if (tk.alert_box(4, "Quit?", 9, 25, 11, 55, "YES", "NO") == 1)
+                if (tk.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO") ==
+                    1)
                     return;
             } else if (menu == 2) {
                 tk.menu_item_state(2, 1, item == 1 ? 2 : 1);
@@ -89,8 +90,10 @@ int main() {
     try {
         NcursesTerminal terminal;
         Toolkit tk(terminal);
-        terminal.set_help_handler(
-            [&] { tk.alert_box(1, "Demo help:|Alt+F opens Files.|", 9, 20, 13, 60); });
+        terminal.set_help_handler([&] {
+            tk.alert_box(yagi::AlertStyle::LeftAligned, "Demo help:|Alt+F opens Files.|", 9, 20, 13,
+                         60);
+        });
         try {
             run(tk);
         } catch (const ProgramExit&) {

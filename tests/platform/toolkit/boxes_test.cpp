@@ -18,7 +18,7 @@ class BoxTest : public ::testing::Test {
     int alert(std::string_view script, std::string_view b1 = {}, std::string_view b2 = {},
               std::string_view b3 = {}) {
         vt.script(script);
-        return tk.alert_box(4, "Quit?", 9, 25, 11, 55, b1, b2, b3);
+        return tk.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, b1, b2, b3);
     }
     VirtualTerminal vt;
     Toolkit tk{vt};
@@ -27,13 +27,14 @@ class BoxTest : public ::testing::Test {
 
 TEST_F(BoxTest, OneOkButtonWhenNoTextsAreGiven) {
     vt.script("{Enter}");
-    EXPECT_EQ(tk.alert_box(1, "  Disk full |", 7, 33, 9, 47), 1);
+    EXPECT_EQ(tk.alert_box(yagi::AlertStyle::LeftAligned, "  Disk full |", 7, 33, 9, 47), 1);
     EXPECT_EQ(vt.screen().dump(), before);
 }
 
 TEST_F(BoxTest, LayoutOfAMessageBox) {
     // Stop inside the box (the script runs dry) and look at it.
-    ASSERT_FALSE(run_headless([&] { tk.alert_box(1, "  Disk full |", 7, 33, 9, 47); }));
+    ASSERT_FALSE(run_headless(
+        [&] { tk.alert_box(yagi::AlertStyle::LeftAligned, "  Disk full |", 7, 33, 9, 47); }));
     const Screen& s = vt.exhausted_screen();
     EXPECT_EQ(s.at(6, 32).ch, U'┌');
     EXPECT_EQ(s.at(6, 48).ch, U'┐');
@@ -47,8 +48,8 @@ TEST_F(BoxTest, LayoutOfAMessageBox) {
 
 TEST_F(BoxTest, CentredTextAndThreeButtons) {
     ASSERT_FALSE(run_headless([&] {
-        tk.alert_box(4, "No .INP files could be found.", 10, 10, 12, 70, "OK", "CHANGE DIRECTORY",
-                     "CANCEL");
+        tk.alert_box(yagi::AlertStyle::Centred, "No .INP files could be found.", 10, 10, 12, 70,
+                     "OK", "CHANGE DIRECTORY", "CANCEL");
     }));
     const Screen& s = vt.exhausted_screen();
     EXPECT_EQ(s.find(10, "No .INP files could be found."), 26);  // (61 - 29) / 2 = 16 in
@@ -78,19 +79,21 @@ TEST_F(BoxTest, AnswersByKeyAndMouse) {
         VirtualTerminal v;
         Toolkit t{v};
         v.script(c.script);
-        EXPECT_EQ(t.alert_box(4, "Quit?", 9, 25, 11, 55, "YES", "NO", c.b3), c.expected)
+        EXPECT_EQ(t.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO", c.b3),
+                  c.expected)
             << c.script;
     }
 }
 
 TEST_F(BoxTest, ClickOnAButtonAnswersIt) {
-    ASSERT_FALSE(run_headless([&] { tk.alert_box(4, "Quit?", 9, 25, 11, 55, "YES", "NO"); }));
+    ASSERT_FALSE(run_headless(
+        [&] { tk.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO"); }));
     const int no = vt.exhausted_screen().find(11, "< NO >");
     ASSERT_GT(no, 0);
     VirtualTerminal v;
     Toolkit t{v};
     v.script("{Click 11," + std::to_string(no + 2) + "}");
-    EXPECT_EQ(t.alert_box(4, "Quit?", 9, 25, 11, 55, "YES", "NO"), 2);
+    EXPECT_EQ(t.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO"), 2);
     EXPECT_EQ(alert("{Click 11,26}{Enter}", "YES", "NO"),
               1);  // a click beside the buttons does nothing
 }

@@ -38,13 +38,13 @@ class MenuBarTest : public ::testing::Test {
     std::pair<int, int> choose(std::string_view script) {
         vt.script(script);
         run_headless([&] {
-            while (tk.menu_check(2) == 0)
+            while (tk.menu_check(yagi::MenuCheck::Pending) == 0)
                 tk.menu_inkey();
         });
-        if (tk.menu_check(2) == 0)
+        if (tk.menu_check(yagi::MenuCheck::Pending) == 0)
             return {0, 0};
-        const int menu = tk.menu_check(0);
-        return {menu, tk.menu_check(1)};
+        const int menu = tk.menu_check(yagi::MenuCheck::Menu);
+        return {menu, tk.menu_check(yagi::MenuCheck::Item)};
     }
     // Opens a pull-down and stops inside it.
     void open(std::string_view script) {
@@ -120,7 +120,7 @@ TEST_F(MenuBarTest, KeyboardChoices) {
         {"x{Enter}{Alt+Z}", {0, 0}},
     };
     for (const Case& c : cases) {
-        tk.menu_check(0);
+        tk.menu_check(yagi::MenuCheck::Menu);
         EXPECT_EQ(choose(c.script), c.chosen) << c.script;
         EXPECT_EQ(vt.screen().dump(), before) << c.script;
     }
@@ -150,10 +150,10 @@ TEST_F(MenuBarTest, MouseOpensMenusAndChoosesItems) {
 TEST_F(MenuBarTest, ReadingTheChoiceTakesIt) {
     vt.script("{F7}");
     tk.menu_inkey();
-    EXPECT_EQ(tk.menu_check(2), 1);
-    EXPECT_EQ(tk.menu_check(0), 1);
-    EXPECT_EQ(tk.menu_check(1), 1);
-    EXPECT_EQ(tk.menu_check(2), 0);
+    EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Pending), 1);
+    EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Menu), 1);
+    EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Item), 1);
+    EXPECT_EQ(tk.menu_check(yagi::MenuCheck::Pending), 0);
 }
 
 TEST_F(MenuBarTest, MenuInkeyReturnsTheKey) {

@@ -23,9 +23,7 @@ class WindowTest : public ::testing::Test {
             tk.print_at(r, 1, std::string(80, static_cast<char>('a' + r % 26)));
         before = vt.screen();
     }
-    bool open_change_dir() {
-        return tk.window_open(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Change DIR");
-    }
+    bool open_change_dir() { return tk.window_open(1, 8, 20, 15, 60, "Change DIR"); }
     VirtualTerminal vt;
     Toolkit tk{vt};
     Screen before;
@@ -54,7 +52,9 @@ TEST_F(WindowTest, CloseRestoresEverythingTheWindowCovered) {
     ASSERT_TRUE(open_change_dir());
     tk.window_locate(2, 4);
     tk.window_print(4, "Enter new drive/directory specs.:");
-    ASSERT_TRUE(tk.window_open(2, 10, 10, 20, 70, 15, 4, 14, 4, 15, 0, 0, 0, -1, 2, ""));
+    ASSERT_TRUE(
+        tk.window_open(2, 10, 10, 20, 70, "",
+                       WindowStyle{15, 4, 14, 4, 15, false, false, false, true, Border::Double}));
     tk.window_close(2);
     tk.window_close(1);
     EXPECT_EQ(vt.screen().dump(), before.dump());
@@ -68,7 +68,7 @@ TEST_F(WindowTest, CloseRestoresEverythingTheWindowCovered) {
 
 TEST_F(WindowTest, CloseAllRestoresTheScreen) {
     ASSERT_TRUE(open_change_dir());
-    ASSERT_TRUE(tk.window_open(3, 3, 2, 24, 79, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, ""));
+    ASSERT_TRUE(tk.window_open(3, 3, 2, 24, 79, ""));
     tk.window_close(0);
     EXPECT_EQ(vt.screen().dump(), before.dump());
     EXPECT_EQ(tk.current_window(), 0);
@@ -82,20 +82,17 @@ TEST_F(WindowTest, RefusesWindowsOutsideTheWorkArea) {
     const Case cases[] = {{3, 2, 24, 79, true},  {2, 2, 24, 79, false}, {3, 1, 24, 79, false},
                           {3, 2, 25, 79, false}, {3, 2, 24, 80, false}, {10, 10, 9, 20, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(
-            tk.window_open(1, c.row1, c.col1, c.row2, c.col2, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, ""),
-            c.accepted)
+        EXPECT_EQ(tk.window_open(1, c.row1, c.col1, c.row2, c.col2, ""), c.accepted)
             << c.row1 << "," << c.col1 << "," << c.row2 << "," << c.col2;
         tk.window_close(1);
     }
     EXPECT_EQ(vt.screen().dump(), before.dump());
-    EXPECT_THROW(tk.window_open(11, 5, 5, 6, 6, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, ""),
-                 std::out_of_range);
+    EXPECT_THROW(tk.window_open(11, 5, 5, 6, 6, ""), std::out_of_range);
 }
 
 TEST_F(WindowTest, PrintModesInsideTheWindow) {
     // Interior rows 5..12, columns 11..20 (10 wide).
-    ASSERT_TRUE(tk.window_open(1, 5, 11, 12, 20, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, ""));
+    ASSERT_TRUE(tk.window_open(1, 5, 11, 12, 20, ""));
     const Screen& s = vt.screen();
     tk.window_locate(1, 1);
     tk.window_print(1, "cut at the edge");  // cut; the cursor goes to the next row
