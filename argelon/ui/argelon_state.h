@@ -9,6 +9,7 @@
 #include "argelon/engine/sweep_table.h"
 #include "argelon/engine/vswr.h"
 #include "argelon/ui/display.h"
+#include "argelon/ui/help_topics.h"
 #include "common/core/design_record.h"
 
 namespace argelon {
@@ -38,7 +39,7 @@ struct ArgelonState {
     bool results_current = false;
 
     DisplayState display;
-    int help_context = 6;
+    Help help_context = Help::UsingArgelon;
     bool done = false;
     int last_answer = 0;
     // Work-area colours: bright white on blue (black in the monochrome scheme).

@@ -48,7 +48,7 @@ void ArgelonProgram::start_new_design() {
         clear();
     }
     st_.design.n = n;
-    st_.help_context = 4;
+    st_.help_context = Help::Elements;
     const yagi::UnitSystem& u = *st_.design.units;
     const std::string question = "Use Default Element Diameter = " + st_.default_diameter + " " +
                                  std::string(u.diameter_label);

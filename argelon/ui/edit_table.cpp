@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/ui/field_input.h"
 #include "common/core/number_text.h"
+#include "common/ui/field_input.h"
 #include "common/ui/status_line.h"
 
 namespace argelon {
@@ -172,7 +172,7 @@ bool EditTable::click(Cursor& c, int row, int col) const {
 }
 
 TableExit EditTable::run() {
-    st_.help_context = 4;
+    st_.help_context = Help::Elements;
     if (!st_.table_shown) {
         for (int k = 1; k <= st_.design.n; ++k) {
             st_.design.element(k).diameter = st_.default_diameter;

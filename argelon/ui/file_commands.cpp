@@ -12,7 +12,7 @@
 namespace argelon {
 
 void ArgelonProgram::load_design() {
-    st_.help_context = 7;
+    st_.help_context = Help::Files;
     const yagi::FilePick pick = yagi::file_picker(tk_, st_.design, yagi::kArgelonLimits);
     reset_analysis_state(st_);
     if (pick.index == 0) {
@@ -44,14 +44,14 @@ void ArgelonProgram::load_at_start(const std::string& path) {
 }
 
 void ArgelonProgram::after_load() {
-    st_.help_context = 1;
+    st_.help_context = Help::General;
     yagi::set_units(st_.design, st_.design.units_code);
     st_.table_shown = true;
     edit_dimensions();
 }
 
 void ArgelonProgram::new_design() {
-    st_.help_context = 0;
+    st_.help_context = Help::None;
     const std::string text = "Use Dimensions in " + yagi::padded_menu_text(*st_.design.units);
     const int answer =
         tk_.alert_box(yagi::AlertStyle::Centred, text, 9, 20, 11, 60, "OK", "CHANGE", "CANCEL");
@@ -68,7 +68,7 @@ void ArgelonProgram::new_design() {
 }
 
 void ArgelonProgram::save_design() {
-    st_.help_context = 7;
+    st_.help_context = Help::Files;
     if (st_.design.file_name.empty()) {
         return;
     }
@@ -76,7 +76,7 @@ void ArgelonProgram::save_design() {
 }
 
 void ArgelonProgram::save_design_as() {
-    st_.help_context = 7;
+    st_.help_context = Help::Files;
     const std::string name =
         prompt_box("Enter Filename [.INP] ", 8, yagi::kLetterFirstFileNameChars, "");
     if (name.empty() || name == yagi::kEscapeText || name == yagi::kEnterText) {
@@ -92,7 +92,7 @@ void ArgelonProgram::save_design_as() {
 void ArgelonProgram::change_directory() {
     std::string path = yagi::current_directory();
     yagi::change_directory(tk_, path, yagi::Program::Argelon, [this] { draw_status_line(); });
-    st_.help_context = 7;
+    st_.help_context = Help::Files;
 }
 
 }  // namespace argelon

@@ -213,7 +213,8 @@ const HelpTopic kTopics[] = {
 
 }  // namespace
 
-const HelpTopic* help_topic(int number) {
+const HelpTopic* help_topic(Help context) {
+    const int number = static_cast<int>(context);
     if (number < 1 || number > kHelpTopicCount) {
         return nullptr;
     }

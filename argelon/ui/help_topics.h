@@ -9,13 +9,30 @@ namespace argelon {
 
 constexpr int kHelpTopicCount = 11;
 
+// The help contexts: topic n is Help menu item n. None (0) shows nothing, as
+// does any number outside 1..11.
+enum class Help : int {
+    None = 0,
+    General = 1,
+    Impedance = 2,
+    Plots = 3,
+    Elements = 4,
+    Maximize = 5,
+    UsingArgelon = 6,
+    Files = 7,
+    Display = 8,
+    Scaling = 9,
+    SmithChart = 10,
+    Graph = 11,
+};
+
 struct HelpTopic {
     int row1, col1, row2, col2;           // interior of the window
     std::vector<std::string_view> lines;  // the heading first
 };
 
 // The topic, or nullptr for any number outside 1..11 (context 0 shows nothing).
-const HelpTopic* help_topic(int number);
+const HelpTopic* help_topic(Help context);
 
 // Lines joined as the message box takes them: each line ended by "|".
 std::string help_text(const HelpTopic& topic);

@@ -11,10 +11,10 @@
 #include "argelon/engine/impedance_text.h"
 #include "argelon/engine/vswr.h"
 #include "argelon/ui/program.h"
-#include "common/ui/field_input.h"
 #include "common/core/number_text.h"
-#include "platform/system/run_time_error.h"
+#include "common/ui/field_input.h"
 #include "common/ui/status_line.h"
+#include "platform/system/run_time_error.h"
 
 namespace argelon {
 
@@ -139,7 +139,7 @@ int Maximizer::choose_element() {
 }
 
 bool Maximizer::ask_frequencies() {
-    st_.help_context = 5;
+    st_.help_context = Help::Maximize;
     BandSetup& band = st_.band;
     if (!st_.maximizer_ran) {
         set_up_band(st_.geometry, band);
@@ -333,11 +333,11 @@ void Maximizer::print_summary(int first_row, const Trial& latest) {
 RunEnd Maximizer::run_on(int element) {
     std::string& text = field(element);
     const std::string initial = text;
-    st_.help_context = 5;
+    st_.help_context = Help::Maximize;
     st_.stack.count = 1;
     st_.stack.ground = false;
     draw_title(element);
-    yagi::status_cue(tk_, 1);
+    yagi::status_cue(tk_, yagi::Cue::HitEsc);
 
     std::optional<Proposal> proposal;
     try {

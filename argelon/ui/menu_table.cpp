@@ -88,8 +88,8 @@ std::vector<HotKey> hot_keys(const MenuConditions& c) {
         k.push_back({function_key(8), kGraphicsMenu, 2});
         k.push_back({function_key(10), kGraphicsMenu, 6});
     }
-    if (c.help_context >= 1 && c.help_context <= 11) {
-        k.push_back({function_key(1), kHelpMenu, c.help_context});
+    if (help_topic(c.help_context) != nullptr) {
+        k.push_back({function_key(1), kHelpMenu, static_cast<int>(c.help_context)});
     }
     return k;
 }

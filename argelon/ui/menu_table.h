@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "argelon/ui/help_topics.h"
 #include "platform/terminal/terminal.h"
 #include "platform/toolkit/toolkit.h"
 
@@ -24,7 +25,7 @@ struct MenuConditions {
     bool swept = false;       // a sweep ended through its VSWR question
     bool full_sweep = false;  // ... and ran all its steps
     char units = 'E';         // units code in force (its item is checked)
-    int help_context = 6;
+    Help help_context = Help::UsingArgelon;
 };
 
 struct MenuEntry {

@@ -52,10 +52,10 @@ void ArgelonProgram::start_up() {
     for (int row = 2; row <= yagi::kScreenRows; ++row) {
         tk_.print_at(row, 1, std::string(yagi::kScreenCols, ' '));
     }
-    st_.help_context = 6;
+    st_.help_context = Help::UsingArgelon;
     yagi::set_units(st_.design, "E");
     draw_status_line();
-    yagi::status_cue(tk_, 3);
+    yagi::status_cue(tk_, yagi::Cue::UseTab);
     tk_.mouse_show();
 }
 
@@ -104,15 +104,15 @@ void ArgelonProgram::refresh_screen() {
         tk_.print_at(row, 1, std::string(yagi::kScreenCols, ' '));
     }
     draw_status_line();
-    st_.help_context = 6;
-    yagi::status_cue(tk_, 2);
+    st_.help_context = Help::UsingArgelon;
+    yagi::status_cue(tk_, yagi::Cue::HitAlt);
     tk_.mouse_show();
 }
 
 void ArgelonProgram::main_loop() {
     for (;;) {
         st_.done = false;
-        yagi::status_cue(tk_, 2);
+        yagi::status_cue(tk_, yagi::Cue::HitAlt);
         try {
             while (!st_.done) {
                 tk_.menu_inkey();
@@ -195,8 +195,8 @@ void ArgelonProgram::run_command(int menu, int item) {
             choose_units(item);
             break;
         case kHelpMenu:
-            st_.help_context = item;
-            show_help(item);
+            st_.help_context = static_cast<Help>(item);
+            show_help(st_.help_context);
             break;
         default:
             // The graph screens are not part of this build.
@@ -237,7 +237,7 @@ void ArgelonProgram::choose_units(int item) {
     st_.custom_diameter = false;
 }
 
-void ArgelonProgram::show_help(int topic) {
+void ArgelonProgram::show_help(Help topic) {
     show_help_topic(tk_, topic);
 }
 
@@ -267,7 +267,7 @@ bool ArgelonProgram::quit_question() {
     return true;
 }
 
-void show_help_topic(yagi::Toolkit& tk, int topic) {
+void show_help_topic(yagi::Toolkit& tk, Help topic) {
     const HelpTopic* t = help_topic(topic);
     if (t == nullptr) {
         return;

@@ -55,7 +55,7 @@ class ArgelonProgram {
     void save_results();
     void choose_display(int colour);
     void choose_units(int item);
-    void show_help(int topic);
+    void show_help(Help topic);
     // "Quit?" and the save question: true when the program is to end.
     bool quit_question();
 
@@ -85,6 +85,6 @@ class ArgelonProgram {
 void show_ending_screen(yagi::Toolkit& tk);
 
 // Shows help topic 1..11 in its message window; any other topic shows nothing.
-void show_help_topic(yagi::Toolkit& tk, int topic);
+void show_help_topic(yagi::Toolkit& tk, Help topic);
 
 }  // namespace argelon

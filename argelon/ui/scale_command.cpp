@@ -8,7 +8,7 @@
 namespace argelon {
 
 void ArgelonProgram::scale_design() {
-    st_.help_context = 9;
+    st_.help_context = Help::Scaling;
     ScaleRequest request;
     const std::string diameter_unit(st_.design.units->diameter_label);
     int question = 1;

@@ -46,8 +46,8 @@ void ArgelonProgram::frequency_sweep() {
     if (!st_.maximizer_ran) {
         set_up_band(st_.geometry, st_.band);
     }
-    st_.help_context = 11;
-    yagi::status_cue(tk_, 1);
+    st_.help_context = Help::Graph;
+    yagi::status_cue(tk_, yagi::Cue::HitEsc);
 
     double start = 0.0;
     double increment = 0.0;
@@ -72,7 +72,7 @@ void ArgelonProgram::frequency_sweep() {
     }
 
     term.set_help_trap(false);
-    yagi::status_cue(tk_, 4);
+    yagi::status_cue(tk_, yagi::Cue::Working);
     normal_colours();
     for (int row = 2; row <= 24; ++row) {
         tk_.print_at(row, 1, std::string(yagi::kScreenCols, ' '));
@@ -99,7 +99,7 @@ void ArgelonProgram::frequency_sweep() {
         run_sweep(st_.geometry, request, st_.workspace, st_.sweep, st_.results, show_step);
     const int n = outcome.n;
     if (increment == 0.0 || n == 0) {
-        yagi::status_cue(tk_, 1);
+        yagi::status_cue(tk_, yagi::Cue::HitEsc);
         return;
     }
     if (outcome.stopped) {
@@ -121,7 +121,7 @@ void ArgelonProgram::frequency_sweep() {
             tk_.locate(n + 3, 31);
             yagi::field_input(tk_, row, col, 8, yagi::kNumberChars, text, 3, st_.fore, st_.back);
             if (text == yagi::kEscapeText) {
-                yagi::status_cue(tk_, 1);
+                yagi::status_cue(tk_, yagi::Cue::HitEsc);
                 return;
             }
             const double fc = text == yagi::kEnterText ? st_.band.centre : yagi::value(text);
@@ -162,7 +162,7 @@ void ArgelonProgram::frequency_sweep() {
                                         "NO", "YES", "");
         if (again != 2) {
             st_.swept = true;
-            yagi::status_cue(tk_, 1);
+            yagi::status_cue(tk_, yagi::Cue::HitEsc);
             return;
         }
         tk_.print_at(24, 1, std::string(yagi::kScreenCols, ' '));

@@ -57,7 +57,7 @@ bool dialog_loop(Toolkit& tk) {
                 break;
             case yagi::DialogCode::Escape:
                 tk.window_close(1);
-                status_cue(tk, 2);
+                status_cue(tk, Cue::HitAlt);
                 return false;
             case yagi::DialogCode::Space:
                 if (button != 0)
@@ -82,7 +82,7 @@ FilePick file_picker(Toolkit& tk, DesignRecord& design, ElementLimits limits) {
     std::vector<std::string> names = list_files(pick.directory, "*.INP");
     if (names.empty()) {
         tk.show_cursor(true);
-        status_cue(tk, 3);
+        status_cue(tk, Cue::UseTab);
         pick.answer = no_files_alert(tk, "INP");
         tk.window_close(1);
         return pick;
@@ -91,7 +91,7 @@ FilePick file_picker(Toolkit& tk, DesignRecord& design, ElementLimits limits) {
         if (names.size() > static_cast<std::size_t>(kMaxListedFiles)) {
             names.resize(static_cast<std::size_t>(kMaxListedFiles));
         }
-        status_cue(tk, 3);
+        status_cue(tk, Cue::UseTab);
         const int index = tk.list_box(names, static_cast<int>(names.size()), 14);
         if (index == 0)
             return pick;
@@ -199,7 +199,7 @@ DirectoryChange change_directory(Toolkit& tk, std::string& path, Program program
                                  const std::function<void()>& redraw_status_line) {
     constexpr std::string_view kScrewedUp = "Something screwed up!";
     for (;;) {
-        status_cue(tk, 1);
+        status_cue(tk, Cue::HitEsc);
         tk.window_open(1, 8, 20, 15, 60, "Change DIR");
         tk.window_locate(2, 4);
         tk.window_print(4, "Enter new drive/directory specs.:");
@@ -223,7 +223,7 @@ DirectoryChange change_directory(Toolkit& tk, std::string& path, Program program
                 tk.window_close(1);
                 if (redraw_status_line)
                     redraw_status_line();
-                status_cue(tk, 2);
+                status_cue(tk, Cue::HitAlt);
                 return DirectoryChange{true, read_directory()};
             }
         } catch (const RunTimeError& e) {

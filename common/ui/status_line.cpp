@@ -19,7 +19,8 @@ std::string_view program_banner(Program program) {
     return {};
 }
 
-void status_cue(Toolkit& tk, int k) {
+void status_cue(Toolkit& tk, Cue cue) {
+    const int k = static_cast<int>(cue);
     static constexpr std::string_view kCues[] = {"         ", "Hit <ESC>", "Hit <ALT>", "Use <TAB>",
                                                  ">WORKING<"};
     if (k < 0 || k > 4)

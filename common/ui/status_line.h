@@ -17,9 +17,17 @@ enum class Program { Argelon, Skeldo, Dorvek };
 // "ARGELON 3.11  9/91     <F1> Help" and the others.
 std::string_view program_banner(Program program);
 
-// Cue k at row 25, column 37: 0 blank, 1 "Hit <ESC>", 2 "Hit <ALT>",
-// 3 "Use <TAB>", 4 ">WORKING<"; any other k leaves the row as it is.
-void status_cue(Toolkit& tk, int k);
+// The key hint at row 25, column 37. Any other number (Cue::Unchanged, or a
+// value cast from an int outside 0-4) prints nothing and leaves the old hint.
+enum class Cue : int {
+    Blank = 0,    // nine blanks
+    HitEsc = 1,   // "Hit <ESC>"
+    HitAlt = 2,   // "Hit <ALT>"
+    UseTab = 3,   // "Use <TAB>"
+    Working = 4,  // ">WORKING<"
+    Unchanged = 5,
+};
+void status_cue(Toolkit& tk, Cue cue);
 
 // The refusal sound: the terminal bell.
 void error_beep(Toolkit& tk);

@@ -22,7 +22,7 @@ TEST(HelpTopicsTest, EveryWindowHoldsExactlyItsLines) {
                               "Smith Chart:",
                               "Gain, F/B, and VSWR Graph:"};
     for (int n = 1; n <= kHelpTopicCount; ++n) {
-        const HelpTopic* t = help_topic(n);
+        const HelpTopic* t = help_topic(static_cast<Help>(n));
         ASSERT_NE(t, nullptr) << n;
         EXPECT_EQ(t->lines.front(), headings[n - 1]);
         // The text, then the separator and the OK button rows.
@@ -41,19 +41,19 @@ TEST(HelpTopicsTest, EveryWindowHoldsExactlyItsLines) {
 }
 
 TEST(HelpTopicsTest, OnlyTopicsOneToElevenExist) {
-    EXPECT_EQ(help_topic(0), nullptr);
-    EXPECT_EQ(help_topic(12), nullptr);
-    EXPECT_EQ(help_topic(-1), nullptr);
+    EXPECT_EQ(help_topic(static_cast<Help>(0)), nullptr);
+    EXPECT_EQ(help_topic(static_cast<Help>(12)), nullptr);
+    EXPECT_EQ(help_topic(static_cast<Help>(-1)), nullptr);
 }
 
 TEST(HelpTopicsTest, TextEndsEveryLineWithTheSeparator) {
-    const HelpTopic* t = help_topic(8);
+    const HelpTopic* t = help_topic(static_cast<Help>(8));
     const std::string text = help_text(*t);
     EXPECT_EQ(text.rfind("Display Selection:|", 0), 0u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 7);
     EXPECT_EQ(text.back(), '|');
     // The VSWR topic quotes the term and writes the ohm sign.
-    const std::string vswr = help_text(*help_topic(2));
+    const std::string vswr = help_text(*help_topic(static_cast<Help>(2)));
     EXPECT_NE(vswr.find("\"Normalized Radiation Resistance\""), std::string::npos);
     EXPECT_NE(vswr.find(yagi::pc_text(234)), std::string::npos);
 }

@@ -116,7 +116,7 @@ struct QuestionCase {
     const char* script;  // after the reflector was chosen
     const char* shows;   // the question (or screen) waiting for input
     int beeps;           // refusals on the way
-    int help_context;
+    Help help_context;
 };
 
 class FrequencyQuestions : public MaximizeTest,
@@ -137,19 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The band of the design is offered.
         QuestionCase{"FirstQuestionOffersTheBandCentre", "", "Maximizing Frequency (mHz)    14.200",
-                     0, 5},
-        QuestionCase{"ZeroMaximizingFrequencyAsksAgain", "0{Enter}", "Maximizing Frequency", 1, 5},
+                     0, Help::Maximize},
+        QuestionCase{"ZeroMaximizingFrequencyAsksAgain", "0{Enter}", "Maximizing Frequency", 1,
+                     Help::Maximize},
         QuestionCase{"LowerAboveTheMaximizingFrequencyAsksAgain", "{Enter}15{Enter}",
-                     "Lower VSWR Frequency (mHz)", 1, 5},
-        QuestionCase{"LowerOfZeroAsksAgain", "{Enter}0{Enter}", "Lower VSWR Frequency", 1, 5},
+                     "Lower VSWR Frequency (mHz)", 1, Help::Maximize},
+        QuestionCase{"LowerOfZeroAsksAgain", "{Enter}0{Enter}", "Lower VSWR Frequency", 1,
+                     Help::Maximize},
         QuestionCase{"EscapeOnLowerGoesBackToMaximizing", "{Enter}{Esc}", "Maximizing Frequency", 0,
-                     5},
+                     Help::Maximize},
         QuestionCase{"UpperBelowTheMaximizingFrequencyAsksAgain", "{Enter}{Enter}14.1{Enter}",
-                     "Upper VSWR Frequency (mHz)", 1, 5},
+                     "Upper VSWR Frequency (mHz)", 1, Help::Maximize},
         QuestionCase{"EscapeOnUpperGoesBackToLower", "{Enter}{Enter}{Esc}",
-                     "Lower VSWR Frequency (mHz)    14.000", 0, 5},
+                     "Lower VSWR Frequency (mHz)    14.000", 0, Help::Maximize},
         // Escape on the first question opens the element table.
-        QuestionCase{"EscapeOnMaximizingOpensTheTable", "{Esc}", "LEN(ft.)", 0, 4}),
+        QuestionCase{"EscapeOnMaximizingOpensTheTable", "{Esc}", "LEN(ft.)", 0, Help::Elements}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaximizeTest, EscapeOnTheFirstQuestionEndsTheMaximizer) {

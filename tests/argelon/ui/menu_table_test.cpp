@@ -64,7 +64,7 @@ TEST(MenuTableTest, HotKeysAreBoundOnlyWhenTheirItemsMeanSomething) {
 
     MenuConditions design = none;
     design.design = true;
-    design.help_context = 0;
+    design.help_context = Help::None;
     k = hot_keys(design);
     EXPECT_TRUE(bound(k, function_key(2), kOptionsMenu, 1));
     EXPECT_TRUE(bound(k, function_key(10), kGraphicsMenu, 6));  // Graph of Results

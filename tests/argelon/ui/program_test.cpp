@@ -181,10 +181,10 @@ TEST_F(ProgramTest, ThirtyElementTableMovesBetweenItsHalves) {
 }
 
 TEST_F(ProgramTest, HelpContextZeroShowsNothing) {
-    state_->help_context = 0;
+    state_->help_context = Help::None;
     run("{F1}");
     EXPECT_FALSE(shows("OK"));
-    state_->help_context = 8;
+    state_->help_context = Help::Display;
     run("{F1}");
     EXPECT_TRUE(shows("Display Selection:"));
     run("{F1}{Esc}");  // Escape closes it as OK does
@@ -284,7 +284,7 @@ TEST_F(ProgramTest, DesignNamedOnTheCommandLineOpensItsTable) {
     EXPECT_EQ(state_->design.file_name, "BEAM.INP");
     EXPECT_EQ(fs::current_path(), fs::canonical(dir_ / "designs"));
     EXPECT_NE(row(1).find("File: BEAM.INP"), std::string::npos);
-    EXPECT_EQ(state_->help_context, 6);
+    EXPECT_EQ(state_->help_context, Help::UsingArgelon);
 }
 
 TEST_F(ProgramTest, PrintResultsGoesToTheSpoolerAndReportsItsFailure) {

@@ -29,7 +29,7 @@ TEST_F(StatusLineTest, CuesAtColumn37InBlackOnWhite) {
     const Case cases[] = {
         {1, "Hit <ESC>"}, {2, "Hit <ALT>"}, {3, "Use <TAB>"}, {4, ">WORKING<"}, {0, "         "}};
     for (const Case& c : cases) {
-        status_cue(tk, c.k);
+        status_cue(tk, static_cast<Cue>(c.k));
         EXPECT_EQ(vt.screen().text(25, 36, 11), " " + std::string(c.text) + " ") << c.k;
         EXPECT_EQ(vt.screen().at(25, 37), (Cell{static_cast<char32_t>(c.text[0]), 0, 15}));
     }
@@ -38,9 +38,9 @@ TEST_F(StatusLineTest, CuesAtColumn37InBlackOnWhite) {
 }
 
 TEST_F(StatusLineTest, OtherCuesLeaveTheOldOne) {
-    status_cue(tk, 2);
+    status_cue(tk, Cue::HitAlt);
     for (int k : {5, -1, 99}) {
-        status_cue(tk, k);
+        status_cue(tk, static_cast<Cue>(k));
         EXPECT_EQ(vt.screen().text(25, 37, 9), "Hit <ALT>") << k;
     }
 }

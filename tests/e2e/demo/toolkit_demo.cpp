@@ -41,7 +41,7 @@ void redraw(Toolkit& tk) {
     tk.menu_show();
     tk.print_at(3, 2, "PID " + std::to_string(::getpid()));
     status_line(tk, kBanner, 4);
-    status_cue(tk, 2);
+    yagi::status_cue(tk, yagi::Cue::HitAlt);
 }
 
 void run(Toolkit& tk) {
