@@ -13,11 +13,11 @@ namespace {
 
 // The element count a prompt answer gives: nullopt for Escape, else the value
 // taken to the nearest integer.
-std::optional<int> element_count(const std::string& answer) {
-    if (answer == yagi::kEscapeText) {
+std::optional<int> element_count(const yagi::FieldResult& answer) {
+    if (answer.escaped()) {
         return std::nullopt;
     }
-    const double v = yagi::round_even(yagi::value(answer));
+    const double v = yagi::round_even(yagi::value(answer.text));
     return (v >= -1000 && v <= 1000) ? static_cast<int>(v) : 0;
 }
 
@@ -60,15 +60,15 @@ void ArgelonProgram::start_new_design() {
     }
     if (answer == 2) {
         for (;;) {
-            const std::string text =
+            const yagi::FieldResult a =
                 prompt_box("Enter new diameter value (" + std::string(u.diameter_label) + ") ", 8,
                            yagi::kNumberChars, "");
-            if (text == yagi::kEscapeText) {
+            if (a.escaped()) {
                 clear();
                 return;
             }
-            if (text != yagi::kEnterText && yagi::value(text) > 0) {
-                st_.default_diameter = text;
+            if (a.typed() && yagi::value(a.text) > 0) {
+                st_.default_diameter = a.text;
                 st_.custom_diameter = true;
                 break;
             }

@@ -171,7 +171,7 @@ bool EditTable::click(Cursor& c, int row, int col) const {
     return true;
 }
 
-TableExit EditTable::run() {
+void EditTable::prepare() {
     st_.help_context = Help::Elements;
     if (!st_.table_shown) {
         for (int k = 1; k <= st_.design.n; ++k) {
@@ -186,51 +186,53 @@ TableExit EditTable::run() {
     draw();
     tk_.mouse_border(1, 1, 24, 80);
     tk_.mouse_show();
+}
 
+EditTable::Step EditTable::edit_field(Cursor& cur) {
+    tk_.locate(field_row(cur.element), field_col(cur.element, cur.column));
+    std::string& stored = field_text(cur.element, cur.column);
+    const yagi::FieldResult r = yagi::field_input(
+        tk_, {9, yagi::kNumberChars, kDecimals[cur.column]}, stored, st_.fore, st_.back);
+    if (r.typed() && r.text != stored) {
+        stored = r.text;
+        mark_results_out_of_date(st_);
+    }
+    draw_field(cur.element, cur.column);
+    switch (r.end) {
+        case yagi::FieldEnd::Escape:
+            return Step::Escape;
+        case yagi::FieldEnd::MenuClick:
+            if (click(cur, r.row, r.col)) {
+                return Step::Stay;
+            }
+            yagi::error_beep(tk_);
+            return Step::Escape;
+        case yagi::FieldEnd::Navigate:
+            move(cur, r.text);
+            return Step::Stay;
+        case yagi::FieldEnd::Typed:
+        case yagi::FieldEnd::Enter:
+            break;
+    }
+    // Enter: the next field, the next element, or the end of the table.
+    if (cur.column == 2 && cur.element == st_.design.n) {
+        return Step::Done;
+    }
+    if (cur.column == 2) {
+        cur = {cur.element + 1, 0};
+    } else {
+        cur.column += 1;
+        settle(cur);
+    }
+    return Step::Stay;
+}
+
+TableExit EditTable::run() {
+    prepare();
     Cursor cur{1, 0};
     for (;;) {
-        tk_.locate(field_row(cur.element), field_col(cur.element, cur.column));
-        std::string& stored = field_text(cur.element, cur.column);
-        std::string text = stored;
-        int row = 0;
-        int col = 0;
-        yagi::field_input(tk_, row, col, 9, yagi::kNumberChars, text, kDecimals[cur.column],
-                          st_.fore, st_.back);
-        const bool escape = text == yagi::kEscapeText;
-        const bool clicked = text == "R";
-        const bool navigation =
-            text.size() == 1 && std::string_view("HPKMGIOQS").find(text[0]) != std::string::npos;
-        const bool enter = !escape && !clicked && !navigation;
-        if (enter && text != yagi::kEnterText && text != stored) {
-            stored = text;
-            mark_results_out_of_date(st_);
-        }
-        draw_field(cur.element, cur.column);
-        bool leave = false;
-        bool after_escape = false;
-        if (escape) {
-            leave = true;
-            after_escape = true;
-        } else if (clicked) {
-            if (!click(cur, row, col)) {
-                yagi::error_beep(tk_);
-                leave = true;
-                after_escape = true;
-            }
-        } else if (navigation) {
-            move(cur, text);
-        } else {
-            // Enter: the next field, the next element, or the end of the table.
-            if (cur.column == 2 && cur.element == st_.design.n) {
-                leave = true;
-            } else if (cur.column == 2) {
-                cur = {cur.element + 1, 0};
-            } else {
-                cur.column += 1;
-                settle(cur);
-            }
-        }
-        if (!leave) {
+        const Step step = edit_field(cur);
+        if (step == Step::Stay) {
             continue;
         }
         Cursor zero;
@@ -242,7 +244,7 @@ TableExit EditTable::run() {
             tk_.mouse_border(1, 1, 25, 80);
             return TableExit::Accepted;
         }
-        if (after_escape) {
+        if (step == Step::Escape) {
             yagi::clear_element_table(st_.design);
             st_.table_shown = false;
             reset_analysis_state(st_);

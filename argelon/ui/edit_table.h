@@ -28,6 +28,12 @@ class EditTable {
         int column = 0;
     };
 
+    // What one field's edit leaves the table to do: go on, leave as with
+    // Escape, or leave after the last field.
+    enum class Step { Stay, Escape, Done };
+
+    void prepare();
+    Step edit_field(Cursor& cur);
     void draw();
     void draw_field(int element, int column);
     std::string& field_text(int element, int column);

@@ -77,12 +77,12 @@ void ArgelonProgram::save_design() {
 
 void ArgelonProgram::save_design_as() {
     st_.help_context = Help::Files;
-    const std::string name =
+    const yagi::FieldResult name =
         prompt_box("Enter Filename [.INP] ", 8, yagi::kLetterFirstFileNameChars, "");
-    if (name.empty() || name == yagi::kEscapeText || name == yagi::kEnterText) {
+    if (!name.typed() || name.text.empty()) {
         return;
     }
-    const std::string file_name = name + ".INP";
+    const std::string file_name = name.text + ".INP";
     if (yagi::design_save(tk_, file_name, st_.design, kFileIdentification, true) ==
         yagi::kSaveDone) {
         st_.design.file_name = file_name;

@@ -155,11 +155,13 @@ bool Maximizer::ask_frequencies() {
     // alone; a navigation key counts as 0, which every question refuses.
     const auto ask = [this](std::string_view prompt, double old) -> std::optional<double> {
         const std::string def = old != 0.0 ? yagi::numtext(old) : std::string();
-        const std::string a = program_.prompt_box(prompt, kFrequencyWidth, yagi::kNumberChars, def);
-        if (a == yagi::kEscapeText) {
+        const yagi::FieldResult a =
+            program_.prompt_box(prompt, kFrequencyWidth, yagi::kNumberChars, def);
+        if (a.escaped()) {
             return std::nullopt;
         }
-        return (a == yagi::kEnterText || a == def) ? old : yagi::value(a);
+        const bool kept = a.end == yagi::FieldEnd::Enter || (a.typed() && a.text == def);
+        return kept ? old : yagi::value(a.text);
     };
     int question = 1;
     while (question <= 3) {
@@ -421,11 +423,9 @@ std::optional<Maximizer::Proposal> Maximizer::search(std::string& text) {
                                  yagi::format_mask("####.####", proposal.value) + "  (Y/N) ? ";
     tk_.print_at(25, kQuestionColumn, question);
     tk_.locate(25, kQuestionColumn + yagi::text_length(question));
-    std::string answer;
-    int row = 0;
-    int col = 0;
-    yagi::field_input(tk_, row, col, 0, yagi::kAnswerChars, answer, 0, st_.fore, st_.back);
-    proposal.accepted = answer == "Y";
+    const yagi::FieldResult answer =
+        yagi::field_input(tk_, {0, yagi::kAnswerChars}, "", st_.fore, st_.back);
+    proposal.accepted = answer.typed() && answer.text == "Y";
     return proposal;
 }
 

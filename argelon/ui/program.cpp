@@ -205,21 +205,20 @@ void ArgelonProgram::run_command(int menu, int item) {
     refresh_screen();
 }
 
-std::string ArgelonProgram::prompt_box(std::string_view prompt, int width, std::string_view allowed,
-                                       std::string_view default_text) {
+yagi::FieldResult ArgelonProgram::prompt_box(std::string_view prompt, int width,
+                                             std::string_view allowed,
+                                             std::string_view default_text) {
     const int len = yagi::text_length(prompt);
     const int col1 = static_cast<int>(yagi::round_even(35.0 - len / 2.0));
     const int col2 = col1 + len + 13;
     tk_.window_open(1, 11, col1, 13, col2, "");
     tk_.window_locate(2, 4);
     tk_.window_print(-1, prompt);
-    std::string text(default_text);
-    int row = 0;
-    int col = 0;
     const int decimals = allowed == yagi::kNumberChars ? 3 : 0;
-    yagi::field_input(tk_, row, col, width, allowed, text, decimals, st_.fore, st_.back);
+    yagi::FieldResult result =
+        yagi::field_input(tk_, {width, allowed, decimals}, default_text, st_.fore, st_.back);
     tk_.window_close(1);
-    return text;
+    return result;
 }
 
 void ArgelonProgram::choose_display(int colour) {

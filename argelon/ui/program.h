@@ -8,6 +8,7 @@
 
 #include "argelon/ui/argelon_state.h"
 #include "argelon/ui/menu_table.h"
+#include "common/ui/field_input.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace argelon {
@@ -30,10 +31,9 @@ class ArgelonProgram {
     void refresh_screen();
     void build_menu_bar();
 
-    // The one-line question box: the typed text, "\x1b" for Escape or "\r" for a
-    // bare Enter where the field input reports one.
-    std::string prompt_box(std::string_view prompt, int width, std::string_view allowed,
-                           std::string_view default_text);
+    // The one-line question box: what the field input ended with.
+    yagi::FieldResult prompt_box(std::string_view prompt, int width, std::string_view allowed,
+                                 std::string_view default_text);
     // The design as loaded from a file at start-up ("argelon FILE.INP").
     void load_at_start(const std::string& path);
 

@@ -27,29 +27,26 @@ void ArgelonProgram::save_results() {
     }
     const std::string& current = st_.design.file_name;
     const std::string def = current.size() > 4 ? current.substr(0, current.size() - 4) : "";
-    const std::string name =
+    const yagi::FieldResult name =
         prompt_box("Enter Filename [.DAT] ", 8, yagi::kLetterFirstFileNameChars, def);
-    if (name.empty() || name == yagi::kEscapeText || name == yagi::kEnterText) {
+    if (!name.typed() || name.text.empty()) {
         return;
     }
-    write_report(false, name + ".DAT");
+    write_report(false, name.text + ".DAT");
 }
 
 void ArgelonProgram::write_report(bool printer, const std::string& file_name) {
     tk_.window_open(1, 11, 10, 13, 70, "Header");
-    std::string text;
-    int row = 0;
-    int col = 0;
     tk_.locate(12, 10);
-    yagi::field_input(tk_, row, col, 60, yagi::kLetterFirstFileNameChars, text, 0, st_.fore,
-                      st_.back);
+    const yagi::FieldResult typed =
+        yagi::field_input(tk_, {60, yagi::kLetterFirstFileNameChars}, "", st_.fore, st_.back);
     tk_.window_close(1);
-    if (text == yagi::kEscapeText) {
+    if (typed.escaped()) {
         return;
     }
     std::optional<std::string> header;
-    if (!text.empty() && text != yagi::kEnterText) {
-        header = header_from_text(text);
+    if (typed.typed() && !typed.text.empty()) {
+        header = header_from_text(typed.text);
     }
     const ReportStamp stamp{tk_.terminal().clock().date_text(), tk_.terminal().clock().time_text()};
     const std::string report =

@@ -16,26 +16,24 @@ void ArgelonProgram::scale_design() {
         if (question == 1) {
             const double last = st_.band.frequency;
             const std::string def = last != 0.0 ? yagi::numtext(last) : std::string();
-            const std::string a =
+            const yagi::FieldResult a =
                 prompt_box("Current Frequency (mHz) ", 8, yagi::kNumberChars, def);
-            if (a == yagi::kEscapeText) {
+            if (a.escaped()) {
                 return;
             }
-            request.current_frequency = a == yagi::kEnterText ? last : yagi::value(a);
+            request.current_frequency = a.end == yagi::FieldEnd::Enter ? last : yagi::value(a.text);
             if (request.current_frequency > 0) {
                 question = 2;
             }
         } else if (question == 2) {
-            const std::string a = prompt_box("New Frequency (mHz) ", 8, yagi::kNumberChars, "");
-            request.new_frequency =
-                (a == yagi::kEscapeText || a == yagi::kEnterText) ? 0.0 : yagi::value(a);
+            const yagi::FieldResult a =
+                prompt_box("New Frequency (mHz) ", 8, yagi::kNumberChars, "");
+            request.new_frequency = a.typed() ? yagi::value(a.text) : 0.0;
             question = request.new_frequency > 0 ? 3 : 1;
         } else {
-            const std::string a =
+            const yagi::FieldResult a =
                 prompt_box("New Diameter (" + diameter_unit + ")", 8, yagi::kNumberChars, "");
-            request.new_diameter = (a == yagi::kEscapeText || a == yagi::kEnterText || a == "R")
-                                       ? 0.0
-                                       : yagi::value(a);
+            request.new_diameter = a.typed() ? yagi::value(a.text) : 0.0;
             question = request.new_diameter > 0 ? 4 : 2;
         }
     }

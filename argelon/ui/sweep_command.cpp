@@ -53,20 +53,21 @@ void ArgelonProgram::frequency_sweep() {
     double increment = 0.0;
     for (;;) {
         const std::string def = st_.band.low != 0.0 ? yagi::numtext(st_.band.low) : std::string();
-        const std::string a = prompt_box("Starting Frequency (mHz) ? ", 8, yagi::kNumberChars, def);
-        if (a == yagi::kEscapeText) {
+        const yagi::FieldResult a =
+            prompt_box("Starting Frequency (mHz) ? ", 8, yagi::kNumberChars, def);
+        if (a.escaped()) {
             return;
         }
-        start = a == yagi::kEnterText ? 0.0 : yagi::value(a);
+        start = yagi::value(a.text);
         if (start <= 0) {
             continue;
         }
-        const std::string b = prompt_box("Increment (mHz)? ", 8, yagi::kNumberChars,
-                                         yagi::numtext(st_.band.increment));
-        if (b == yagi::kEscapeText) {
+        const yagi::FieldResult b = prompt_box("Increment (mHz)? ", 8, yagi::kNumberChars,
+                                               yagi::numtext(st_.band.increment));
+        if (b.escaped()) {
             continue;
         }
-        increment = b == yagi::kEnterText ? 0.0 : yagi::value(b);
+        increment = yagi::value(b.text);
         st_.band.increment = increment;
         break;
     }
@@ -115,16 +116,16 @@ void ArgelonProgram::frequency_sweep() {
         for (;;) {
             tk_.print_at(n + 3, 1, std::string(yagi::kScreenCols, ' '));
             tk_.print_at(n + 3, 3, "Center VSWR Frequency (mHz)");
-            std::string text = yagi::numtext(st_.band.centre);
-            int row = 0;
-            int col = 0;
             tk_.locate(n + 3, 31);
-            yagi::field_input(tk_, row, col, 8, yagi::kNumberChars, text, 3, st_.fore, st_.back);
-            if (text == yagi::kEscapeText) {
+            const yagi::FieldResult a =
+                yagi::field_input(tk_, {8, yagi::kNumberChars, 3}, yagi::numtext(st_.band.centre),
+                                  st_.fore, st_.back);
+            if (a.escaped()) {
                 yagi::status_cue(tk_, yagi::Cue::HitEsc);
                 return;
             }
-            const double fc = text == yagi::kEnterText ? st_.band.centre : yagi::value(text);
+            const double fc =
+                a.end == yagi::FieldEnd::Enter ? st_.band.centre : yagi::value(a.text);
             centre = find_listed_step(st_.sweep, fc);
             if (centre > 0) {
                 break;

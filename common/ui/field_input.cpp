@@ -61,7 +61,7 @@ int menu_column(int col) {
     return 0;
 }
 
-void single_key(Toolkit& tk, std::string_view allowed, std::string& text) {
+FieldResult single_key(Toolkit& tk, std::string_view allowed, FieldResult result) {
     Terminal& t = tk.terminal();
     t.show_cursor(false);
     tk.mouse_hide();
@@ -69,8 +69,8 @@ void single_key(Toolkit& tk, std::string_view allowed, std::string& text) {
         const InputEvent event = t.read_event();
         if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
             if (m->left) {
-                text = kEnterText;
-                return;
+                result.end = FieldEnd::Enter;
+                return result;
             }
             continue;
         }
@@ -78,176 +78,244 @@ void single_key(Toolkit& tk, std::string_view allowed, std::string& text) {
         if (k == nullptr)
             continue;
         if (*k == keys::kEnter) {
-            text = kEnterText;
-            return;
+            result.end = FieldEnd::Enter;
+            return result;
         }
-        if (menu_key(*k)) {
+        if (menu_key(*k))
             t.push_back(*k);
-            text = kEscapeText;
-            return;
-        }
-        if (*k == keys::kEscape) {
-            text = kEscapeText;
-            return;
+        if (menu_key(*k) || *k == keys::kEscape) {
+            result.end = FieldEnd::Escape;
+            return result;
         }
         const char32_t c = upper(k->ch);
         if (!k->extended() && allowed_char(allowed, c)) {
-            text = std::string(1, static_cast<char>(c));
-            return;
+            result.end = FieldEnd::Typed;
+            result.text = std::string(1, static_cast<char>(c));
+            return result;
         }
         error_beep(tk);
     }
 }
 
-}  // namespace
+// One field in edit mode: the old text, what has been typed and where it shows.
+class FieldEditor {
+  public:
+    FieldEditor(Toolkit& tk, const FieldSpec& spec, std::string_view orig, int fore, int back)
+        : tk_(tk),
+          t_(tk.terminal()),
+          orig_(orig),
+          max_length_(spec.max_length),
+          allowed_(spec.allowed),
+          decimals_(std::clamp(spec.decimals, 0, 8)),
+          numeric_(spec.allowed == kNumberChars),
+          navigation_(numeric_ && spec.max_length > 2),
+          nine_(spec.max_length == 9),
+          fore_(fore),
+          back_(back) {
+        result_.row = t_.cursor_row();
+        result_.col = t_.cursor_col();
+    }
 
-void field_input(Toolkit& tk, int& row, int& col, int max_length, std::string_view allowed,
-                 std::string& text, int decimals, int fore, int back) {
-    Terminal& t = tk.terminal();
-    row = t.cursor_row();
-    col = t.cursor_col();
-    if (max_length <= 0) {
-        single_key(tk, allowed, text);
+    FieldResult run();
+
+  private:
+    // Each handler returns true when the field has ended.
+    bool on_mouse(const MouseEvent& m);
+    bool on_key(const Key& k);
+    void on_enter();
+    void on_character(const Key& k);
+    void start_display();
+    void put(int col, std::string_view text, int fg, int bg) {
+        t_.screen().put(result_.row, col, text, static_cast<std::uint8_t>(fg & 15),
+                        static_cast<std::uint8_t>(bg & 15));
+    }
+    std::string mask() const {
+        return std::string(static_cast<std::size_t>(8 - decimals_), '#') + "." +
+               std::string(static_cast<std::size_t>(decimals_), '#');
+    }
+    void show_value(double v, int fg, int bg) {
+        put(result_.col, std::string(static_cast<std::size_t>(max_length_), ' '), fg, bg);
+        put(result_.col, format_mask(mask(), v), fg, bg);
+    }
+    // Ends the field: cursor off, the work-area colours again.
+    bool finish(FieldEnd end) {
+        result_.end = end;
+        t_.show_cursor(false);
+        tk_.color(fore_, back_);
+        return true;
+    }
+    // Ends the field for the menu bar, which reads the event again.
+    bool give_up() {
+        result_.end = FieldEnd::Escape;
+        return true;
+    }
+
+    Toolkit& tk_;
+    Terminal& t_;
+    const std::string orig_;
+    const int max_length_;
+    const std::string_view allowed_;
+    const int decimals_;
+    const bool numeric_;
+    const bool navigation_;
+    const bool nine_;
+    const int fore_;
+    const int back_;
+    FieldResult result_;
+};
+
+FieldResult FieldEditor::run() {
+    t_.set_help_trap(true);
+    tk_.mouse_show();
+    tk_.mouse_border(1, 1, 24, 80);
+    start_display();
+    std::string& text = result_.text;
+    for (;;) {
+        t_.set_cursor(result_.row, result_.col + text_length(text));
+        t_.show_cursor(true);
+        const InputEvent event = t_.read_event();
+        bool ended = false;
+        if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
+            ended = on_mouse(*m);
+        } else if (const Key* k = std::get_if<Key>(&event)) {
+            ended = on_key(*k);
+        }
+        if (ended)
+            return result_;
+    }
+}
+
+void FieldEditor::start_display() {
+    if (navigation_) {
+        show_value(value(orig_), kEditFore, kWorkFore);
+    } else if (!numeric_) {
+        put(result_.col, orig_, kEditFore, kWorkFore);
+        tk_.mouse_hide();
+    }
+}
+
+bool FieldEditor::on_mouse(const MouseEvent& m) {
+    if (nine_ && m.row == 3 && m.col >= 18 && m.col <= 31)
+        return false;
+    if (m.right)
+        return finish(FieldEnd::Escape);
+    if (!navigation_ || !m.left)
+        return false;
+    if (nine_) {
+        show_value(value(orig_), fore_, back_);
+    } else {
+        show_value(value(orig_), kEditFore, kWorkFore);
+    }
+    if (m.row == 1) {
+        // The menu bar reads the click again and opens the menu under it.
+        t_.push_back(m);
+        t_.set_cursor(1, m.col);
+        return give_up();
+    }
+    const int col = result_.col;
+    if (!nine_ && m.row == result_.row && m.col >= col && m.col < col + max_length_)
+        return finish(FieldEnd::Enter);
+    if (nine_) {
+        const int menu = menu_column(m.col);
+        if (menu != 0)
+            result_.col = menu;
+        result_.row = m.row;
+        return finish(FieldEnd::MenuClick);
+    }
+    return false;
+}
+
+bool FieldEditor::on_key(const Key& k) {
+    if (menu_key(k)) {
+        // The field gives up so that the key reaches the menu bar.
+        t_.push_back(k);
+        return give_up();
+    }
+    if (navigation_) {
+        const std::string letter = navigation_letter(k);
+        if (!letter.empty()) {
+            result_.text = letter;
+            return finish(FieldEnd::Navigate);
+        }
+    }
+    if (k == keys::kEscape)
+        return finish(FieldEnd::Escape);
+    if (k == keys::kEnter) {
+        on_enter();
+        return true;
+    }
+    std::string& text = result_.text;
+    if (k == keys::kBackspace) {
+        if (text.empty()) {
+            error_beep(tk_);
+        } else {
+            text.pop_back();
+            put(result_.col + text_length(text), " ", kEditFore, kWorkFore);
+        }
+        return false;
+    }
+    on_character(k);
+    return false;
+}
+
+void FieldEditor::on_enter() {
+    std::string& text = result_.text;
+    if (text.empty() && !orig_.empty())
+        text = orig_;
+    FieldEnd end = FieldEnd::Typed;
+    if (numeric_ && orig_.empty() && value(text) == 0.0) {
+        end = FieldEnd::Enter;
+        text.clear();
+    }
+    if (numeric_ && decimals_ > 0) {
+        show_value(value(text), nine_ ? fore_ : kEditFore, nine_ ? back_ : kWorkFore);
+    }
+    finish(end);
+}
+
+void FieldEditor::on_character(const Key& k) {
+    std::string& text = result_.text;
+    const char32_t c = upper(k.ch);
+    if (k.extended() || !allowed_char(allowed_, c) || text_length(text) >= max_length_) {
+        error_beep(tk_);
         return;
     }
-
-    t.set_help_trap(true);
-    const std::string orig = text;
-    tk.mouse_show();
-    tk.mouse_border(1, 1, 24, 80);
-    const bool numeric = allowed == kNumberChars;
-    const bool navigation = numeric && max_length > 2;
-    const bool nine = max_length == 9;
-    decimals = std::clamp(decimals, 0, 8);
-    const std::string mask = std::string(static_cast<std::size_t>(8 - decimals), '#') + "." +
-                             std::string(static_cast<std::size_t>(decimals), '#');
-    Screen& s = t.screen();
-    const auto put = [&](int c, std::string_view str, int fg, int bg) {
-        s.put(row, c, str, static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15));
-    };
-    const auto show_old_value = [&](int fg, int bg) {
-        put(col, std::string(static_cast<std::size_t>(max_length), ' '), fg, bg);
-        put(col, format_mask(mask, value(orig)), fg, bg);
-    };
-    const auto finish = [&] {
-        t.show_cursor(false);
-        tk.color(fore, back);
-    };
-
-    text.clear();
-    if (navigation) {
-        show_old_value(kEditFore, kWorkFore);
-    } else if (!numeric) {
-        put(col, orig, kEditFore, kWorkFore);
-        tk.mouse_hide();
-    }
-    const int old_width = std::max(9, text_length(orig));
-
-    for (;;) {
-        t.set_cursor(row, col + text_length(text));
-        t.show_cursor(true);
-        const InputEvent event = t.read_event();
-
-        if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
-            if (nine && m->row == 3 && m->col >= 18 && m->col <= 31)
-                continue;
-            if (m->right) {
-                text = kEscapeText;
-                finish();
-                return;
-            }
-            if (!navigation || !m->left)
-                continue;
-            if (nine) {
-                show_old_value(fore, back);
-            } else {
-                show_old_value(kEditFore, kWorkFore);
-            }
-            if (m->row == 1) {
-                // The menu bar reads the click again and opens the menu under it.
-                t.push_back(*m);
-                t.set_cursor(1, m->col);
-                text = kEscapeText;
-                return;
-            }
-            if (!nine && m->row == row && m->col >= col && m->col < col + max_length) {
-                text = kEnterText;
-                finish();
-                return;
-            }
-            if (nine) {
-                const int menu = menu_column(m->col);
-                if (menu != 0)
-                    col = menu;
-                row = m->row;
-                text = "R";
-                finish();
-                return;
-            }
-            continue;
-        }
-        const Key* k = std::get_if<Key>(&event);
-        if (k == nullptr)
-            continue;
-
-        if (menu_key(*k)) {
-            // The field gives up so that the key reaches the menu bar.
-            t.push_back(*k);
-            text = kEscapeText;
-            return;
-        }
-        if (navigation) {
-            const std::string letter = navigation_letter(*k);
-            if (!letter.empty()) {
-                text = letter;
-                finish();
-                return;
-            }
-        }
-        if (*k == keys::kEscape) {
-            text = kEscapeText;
-            finish();
-            return;
-        }
-        if (*k == keys::kEnter) {
-            if (text.empty() && !orig.empty())
-                text = orig;
-            if (numeric && orig.empty() && value(text) == 0.0)
-                text = kEnterText;
-            if (numeric && decimals > 0) {
-                const double v = value(text);
-                const int fg = nine ? fore : kEditFore;
-                const int bg = nine ? back : kWorkFore;
-                put(col, std::string(static_cast<std::size_t>(max_length), ' '), fg, bg);
-                put(col, format_mask(mask, v), fg, bg);
-            }
-            finish();
-            return;
-        }
-        if (*k == keys::kBackspace) {
-            if (text.empty()) {
-                error_beep(tk);
-            } else {
-                text.pop_back();
-                put(col + text_length(text), " ", kEditFore, kWorkFore);
-            }
-            continue;
-        }
-        const char32_t c = upper(k->ch);
-        if (k->extended() || !allowed_char(allowed, c)) {
-            error_beep(tk);
-            continue;
-        }
-        if (text_length(text) >= max_length) {
-            error_beep(tk);
-            continue;
-        }
-        if (text.empty())
-            put(col, std::string(static_cast<std::size_t>(old_width), ' '), kEditFore, kWorkFore);
-        text.push_back(static_cast<char>(c));
-        put(col + text_length(text) - 1, std::string(1, static_cast<char>(c)), kEditFore,
+    if (text.empty()) {
+        const int old_width = std::max(9, text_length(orig_));
+        put(result_.col, std::string(static_cast<std::size_t>(old_width), ' '), kEditFore,
             kWorkFore);
     }
+    text.push_back(static_cast<char>(c));
+    put(result_.col + text_length(text) - 1, std::string(1, static_cast<char>(c)), kEditFore,
+        kWorkFore);
+}
+
+}  // namespace
+
+std::string FieldResult::code() const {
+    switch (end) {
+        case FieldEnd::Typed:
+        case FieldEnd::Navigate:
+            return text;
+        case FieldEnd::Escape:
+            return std::string(kEscapeText);
+        case FieldEnd::Enter:
+            return std::string(kEnterText);
+        case FieldEnd::MenuClick:
+            return "R";
+    }
+    return std::string(kEscapeText);
+}
+
+FieldResult field_input(Toolkit& tk, const FieldSpec& spec, std::string_view text, int fore,
+                        int back) {
+    if (spec.max_length <= 0) {
+        FieldResult result;
+        result.row = tk.terminal().cursor_row();
+        result.col = tk.terminal().cursor_col();
+        return single_key(tk, spec.allowed, std::move(result));
+    }
+    return FieldEditor(tk, spec, text, fore, back).run();
 }
 
 }  // namespace yagi

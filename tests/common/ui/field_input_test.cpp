@@ -21,18 +21,19 @@ class FieldInputTest : public ::testing::Test {
     std::string edit(std::string_view script, std::string start, int max_length,
                      std::string_view allowed = kNumberChars, int decimals = 3) {
         vt.script(script);
-        std::string text = std::move(start);
-        field_input(tk, row, col, max_length, allowed, text, decimals, 15, 1);
-        return text;
+        last = field_input(tk, {max_length, allowed, decimals}, start, 15, 1);
+        return last.code();
     }
     VirtualTerminal vt;
     Toolkit tk{vt};
-    int row = 0;
-    int col = 0;
+    FieldResult last;
 };
 
 TEST_F(FieldInputTest, PrefilledNumericField) {
     EXPECT_EQ(edit("{Enter}", " 144", 8), " 144");
+    EXPECT_EQ(last.end, FieldEnd::Typed);
+    EXPECT_EQ(last.row, 12);  // the field starts at the cursor
+    EXPECT_EQ(last.col, 30);
     tk.locate(12, 30);
     EXPECT_EQ(edit("145{Enter}", " 144", 8), "145");
     tk.locate(12, 30);
@@ -42,11 +43,8 @@ TEST_F(FieldInputTest, PrefilledNumericField) {
 
 TEST_F(FieldInputTest, OldValueShownWithTheMaskThenReplacedByTyping) {
     vt.script("14");
-    std::string text = " 144";
-    ASSERT_FALSE(run_headless([&] { field_input(tk, row, col, 8, kNumberChars, text, 3, 15, 1); }));
+    ASSERT_FALSE(run_headless([&] { field_input(tk, {8, kNumberChars, 3}, " 144", 15, 1); }));
     const Screen& s = vt.exhausted_screen();
-    EXPECT_EQ(row, 12);
-    EXPECT_EQ(col, 30);
     EXPECT_EQ(s.text(12, 30, 9), "14       ");  // the 9 columns of "  144.000" blanked first
     EXPECT_EQ(s.at(12, 30), (Cell{U'1', 0, 15}));
     EXPECT_EQ(vt.exhausted_cursor_col(), 32);
@@ -54,8 +52,7 @@ TEST_F(FieldInputTest, OldValueShownWithTheMaskThenReplacedByTyping) {
     VirtualTerminal fresh;
     Toolkit t2{fresh};
     t2.locate(12, 30);
-    std::string old = " 144";
-    ASSERT_FALSE(run_headless([&] { field_input(t2, row, col, 8, kNumberChars, old, 3, 15, 1); }));
+    ASSERT_FALSE(run_headless([&] { field_input(t2, {8, kNumberChars, 3}, " 144", 15, 1); }));
     EXPECT_EQ(fresh.exhausted_screen().text(12, 30, 9), "  144.000");
     EXPECT_EQ(fresh.exhausted_screen().at(12, 34), (Cell{U'4', 0, 15}));
 }
@@ -175,11 +172,10 @@ TEST_F(FieldInputTest, MouseRules) {
         Toolkit t{v};
         t.locate(12, 30);
         v.script(c.script);
-        std::string text = " 144";
-        field_input(t, row, col, c.max_length, kNumberChars, text, 3, 15, 1);
-        EXPECT_EQ(text, c.expected) << c.script;
-        EXPECT_EQ(row, c.row) << c.script;
-        EXPECT_EQ(col, c.col) << c.script;
+        const FieldResult r = field_input(t, {c.max_length, kNumberChars, 3}, " 144", 15, 1);
+        EXPECT_EQ(r.code(), c.expected) << c.script;
+        EXPECT_EQ(r.row, c.row) << c.script;
+        EXPECT_EQ(r.col, c.col) << c.script;
     }
 }
 
@@ -211,9 +207,8 @@ TEST_F(FieldInputTest, SingleKeyMode) {
         VirtualTerminal v;
         Toolkit t{v};
         v.script(c.script);
-        std::string text;
-        field_input(t, row, col, 0, kAnswerChars, text, 0, 15, 1);
-        EXPECT_EQ(text, c.expected) << c.script;
+        const FieldResult r = field_input(t, {0, kAnswerChars}, "", 15, 1);
+        EXPECT_EQ(r.code(), c.expected) << c.script;
         EXPECT_EQ(v.beep_count(), c.beeps) << c.script;
         EXPECT_FALSE(v.cursor_visible());
     }
