@@ -31,7 +31,7 @@ void ArgelonProgram::start_new_design() {
     auto clear = [this] {
         yagi::clear_element_table(st_.design);
         st_.table_shown = false;
-        reset_analysis_state(st_);
+        st_.reset_analysis();
     };
     clear();
     int n = 0;
@@ -69,7 +69,6 @@ void ArgelonProgram::start_new_design() {
             }
             if (a.typed() && yagi::value(a.text) > 0) {
                 st_.default_diameter = a.text;
-                st_.custom_diameter = true;
                 break;
             }
             yagi::error_beep(tk_);
@@ -95,7 +94,7 @@ void ArgelonProgram::change_number_of_elements() {
         }
         if (in_range(*count)) {
             st_.design.n = *count;
-            mark_results_out_of_date(st_);
+            st_.mark_results_out_of_date();
             break;
         }
     }

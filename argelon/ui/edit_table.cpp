@@ -178,11 +178,7 @@ void EditTable::prepare() {
             st_.design.element(k).diameter = st_.default_diameter;
         }
     }
-    st_.stack = StackSettings{};
-    st_.plot_plane = 0;
-    st_.maximizer_mode = 0;
-    st_.table_shown = true;
-    st_.band.frequency = 0.0;
+    st_.table_opened();
     draw();
     tk_.mouse_border(1, 1, 24, 80);
     tk_.mouse_show();
@@ -195,7 +191,7 @@ EditTable::Step EditTable::edit_field(Cursor& cur) {
         tk_, {9, yagi::kNumberChars, kDecimals[cur.column]}, stored, st_.fore, st_.back);
     if (r.typed() && r.text != stored) {
         stored = r.text;
-        mark_results_out_of_date(st_);
+        st_.mark_results_out_of_date();
     }
     draw_field(cur.element, cur.column);
     switch (r.end) {
@@ -247,7 +243,7 @@ TableExit EditTable::run() {
         if (step == Step::Escape) {
             yagi::clear_element_table(st_.design);
             st_.table_shown = false;
-            reset_analysis_state(st_);
+            st_.reset_analysis();
             tk_.mouse_border(1, 1, 25, 80);
             return TableExit::Abandoned;
         }

@@ -14,7 +14,7 @@ namespace argelon {
 void ArgelonProgram::load_design() {
     st_.help_context = Help::Files;
     const yagi::FilePick pick = yagi::file_picker(tk_, st_.design, yagi::kArgelonLimits);
-    reset_analysis_state(st_);
+    st_.reset_analysis();
     if (pick.index == 0) {
         if (pick.answer == 2) {
             change_directory();
@@ -38,7 +38,7 @@ void ArgelonProgram::load_at_start(const std::string& path) {
         draw_status_line();
     }
     st_.design = std::move(design);
-    reset_analysis_state(st_);
+    st_.reset_analysis();
     after_load();
     refresh_screen();
 }
@@ -58,7 +58,7 @@ void ArgelonProgram::new_design() {
     if (answer == 2) {
         yagi::clear_element_table(st_.design);
         st_.table_shown = false;
-        reset_analysis_state(st_);
+        st_.reset_analysis();
         return;
     }
     if (answer != 1) {

@@ -6,8 +6,8 @@
 #include "argelon/ui/program.h"
 #include "common/core/design_file.h"
 #include "common/ui/file_dialogs.h"
-#include "platform/system/run_time_error.h"
 #include "common/ui/status_line.h"
+#include "platform/system/run_time_error.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace argelon {

@@ -105,9 +105,7 @@ void Maximizer::run() {
         term.set_help_trap(true);
         if (element == 0) {
             st_.maximizer_mode = 0;
-            mark_results_out_of_date(st_);
-            st_.swept = false;
-            st_.full_sweep = false;
+            st_.design_changed();
             return;
         }
         if (!skip_questions && !ask_frequencies()) {
@@ -355,17 +353,13 @@ RunEnd Maximizer::run_on(int element) {
     if (!proposal) {
         // Stopped: the field keeps the trial value being evaluated.
         if (text != initial) {
-            mark_results_out_of_date(st_);
-            st_.swept = false;
-            st_.full_sweep = false;
+            st_.design_changed();
         }
         return RunEnd::Stopped;
     }
     if (proposal->accepted) {
         text = yagi::numtext(proposal->value);
-        mark_results_out_of_date(st_);
-        st_.swept = false;
-        st_.full_sweep = false;
+        st_.design_changed();
     } else {
         text = initial;
     }

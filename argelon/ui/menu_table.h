@@ -28,12 +28,18 @@ struct MenuConditions {
     Help help_context = Help::UsingArgelon;
 };
 
+class ArgelonProgram;
+
+// What a menu item does: one command of the program, run to completion.
+using Command = void (*)(ArgelonProgram&);
+
 struct MenuEntry {
     int menu;  // 1..7
     int item;  // 0 = title
     std::string text;
     int access;  // position of the access key in the text (1-based)
     int state;
+    Command command = nullptr;  // none for titles, separators and items not built yet
 };
 
 struct HotKey {
@@ -54,6 +60,9 @@ enum Menu : int {
 };
 
 std::vector<MenuEntry> menu_entries(const MenuConditions& c);
+
+// The command of a menu item, nullptr when it has none.
+Command menu_command(int menu, int item);
 
 // Items bound to keys no keyboard produces are left out.
 std::vector<HotKey> hot_keys(const MenuConditions& c);

@@ -136,71 +136,8 @@ void ArgelonProgram::main_loop() {
 
 void ArgelonProgram::run_command(int menu, int item) {
     tk_.show_cursor(false);
-    switch (menu) {
-        case kFilesMenu:
-            switch (item) {
-                case 1:
-                    load_design();
-                    break;
-                case 2:
-                    new_design();
-                    break;
-                case 3:
-                    save_design();
-                    break;
-                case 4:
-                    save_design_as();
-                    break;
-                case 5:
-                    change_directory();
-                    break;
-                case 7:
-                    st_.done = true;
-                    break;
-                default:
-                    break;
-            }
-            break;
-        case kOptionsMenu:
-            switch (item) {
-                case 1:
-                    frequency_sweep();
-                    break;
-                case 2:
-                    edit_dimensions();
-                    break;
-                case 3:
-                    print_results();
-                    break;
-                case 4:
-                    save_results();
-                    break;
-                case 5:
-                    scale_design();
-                    break;
-                case 6:
-                    change_number_of_elements();
-                    break;
-                default:
-                    break;
-            }
-            break;
-        case kMaximizeMenu:
-            maximize(item);
-            break;
-        case kDisplayMenu:
-            choose_display(item == 1 ? 1 : 0);
-            break;
-        case kUnitsMenu:
-            choose_units(item);
-            break;
-        case kHelpMenu:
-            st_.help_context = static_cast<Help>(item);
-            show_help(st_.help_context);
-            break;
-        default:
-            // The graph screens are not part of this build.
-            break;
+    if (const Command command = menu_command(menu, item)) {
+        command(*this);
     }
     refresh_screen();
 }
@@ -233,10 +170,10 @@ void ArgelonProgram::choose_units(int item) {
     }
     yagi::set_units(st_.design, kCodes[item - 1]);
     st_.default_diameter = std::string(st_.design.units->default_diameter);
-    st_.custom_diameter = false;
 }
 
 void ArgelonProgram::show_help(Help topic) {
+    st_.help_context = topic;
     show_help_topic(tk_, topic);
 }
 

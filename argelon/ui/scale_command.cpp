@@ -41,12 +41,10 @@ void ArgelonProgram::scale_design() {
                                      "YES", "NO", "CANCEL");
     if (answer == 1 || answer == 2) {
         request.scale_positions = answer == 1;
-        mark_results_out_of_date(st_);
+        st_.design_changed();
         argelon::scale_design(st_.design, st_.design.units->wavelength_constant, request);
         st_.band.frequency = 0.0;
         st_.band.low = st_.band.centre = st_.band.high = 0.0;
-        st_.swept = false;
-        st_.full_sweep = false;
     }
     edit_dimensions();
 }

@@ -40,8 +40,7 @@ void ArgelonProgram::frequency_sweep() {
     yagi::Terminal& term = tk_.terminal();
     st_.results.n = 0;
     st_.single_analysis_frequency = 0.0;
-    st_.swept = false;
-    st_.full_sweep = false;
+    st_.forget_sweep();
     tk_.window_close(0);
     if (!st_.maximizer_ran) {
         set_up_band(st_.geometry, st_.band);

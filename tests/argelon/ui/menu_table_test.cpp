@@ -75,3 +75,23 @@ TEST(MenuTableTest, HotKeysAreBoundOnlyWhenTheirItemsMeanSomething) {
 
 }  // namespace
 }  // namespace argelon
+
+namespace argelon {
+namespace {
+
+// Every item a user can choose runs a command, except the graph screens, which
+// this build does not have yet; titles and separators run none.
+TEST(MenuTableTest, EveryItemCarriesItsCommand) {
+    for (const MenuEntry& e : menu_entries(MenuConditions{})) {
+        const bool choosable = e.item != 0 && e.text != "-";
+        const bool graph = e.menu == kGraphicsMenu;
+        EXPECT_EQ(e.command != nullptr, choosable && !graph)
+            << e.menu << "," << e.item << " " << e.text;
+        EXPECT_EQ(menu_command(e.menu, e.item), e.command);
+    }
+    EXPECT_EQ(menu_command(kFilesMenu, 20), nullptr);
+    EXPECT_EQ(menu_command(0, 1), nullptr);
+}
+
+}  // namespace
+}  // namespace argelon
