@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "argelon/cli/command_line.h"
 #include "argelon/engine/analysis.h"
 #include "argelon/engine/impedance_text.h"
 #include "argelon/engine/pattern_grid.h"
 #include "argelon/engine/sweep.h"
 #include "argelon/engine/vswr.h"
-#include "argelon/cli/command_line.h"
 #include "argelon/report/report.h"
 #include "argelon/report/sweep_layout.h"
 #include "common/core/design_file.h"

@@ -21,9 +21,68 @@ struct DirectionTrig {
     double sin_b;
 };
 
+// The forward and backward sums of the element fields.
+struct FieldSums {
+    double fr = 0.0;
+    double fi = 0.0;
+    double br = 0.0;
+    double bi = 0.0;
+
+    // One element's current (ir, ii) at phase (c, q).
+    void add(double ir, double ii, double c, double q) {
+        fr += ir * c - ii * q;
+        fi += ir * q + ii * c;
+        br += ir * c + ii * q;
+        bi += ii * c - ir * q;
+    }
+};
+
+FieldSums free_space_sums(const FarField& field, double cos_ab, const ElementFactors& factors) {
+    FieldSums sums;
+    for (int e = 1; e <= field.n; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        const double p = cos_ab * field.ky[ue];
+        const double g = factors.g[ue];
+        sums.add(field.current_re[ue] * g, field.current_im[ue] * g, std::cos(p), std::sin(p));
+    }
+    return sums;
+}
+
+// Over ground: each of the Yagis summed with its image at its height.
+FieldSums ground_sums(const FarField& field, const StackSettings& stack, double cos_ab,
+                      double sin_b, int yagis_summed, const ElementFactors& factors) {
+    const int n = field.n;
+    std::array<double, kMaxElements + 1> cos_p{};
+    std::array<double, kMaxElements + 1> sin_p{};
+    for (int e = 1; e <= n; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        const double p = cos_ab * field.ky[ue];
+        cos_p[ue] = std::cos(p);
+        sin_p[ue] = std::sin(p);
+    }
+    FieldSums sums;
+    for (int s = 1; s <= yagis_summed; ++s) {
+        const double image =
+            2.0 * std::sin(kTwoPi * stack.heights[static_cast<std::size_t>(s)] * sin_b);
+        for (int e = 1; e <= n; ++e) {
+            const auto ue = static_cast<std::size_t>(e);
+            double c = image * cos_p[ue];
+            double q = image * sin_p[ue];
+            if (c == 0.0) {
+                c = 1e-10;
+            }
+            if (q == 0.0) {
+                q = 1e-10;
+            }
+            const double g = factors.g[ue];
+            sums.add(field.current_re[ue] * g, field.current_im[ue] * g, c, q);
+        }
+    }
+    return sums;
+}
+
 PatternSample sample(const FarField& field, const StackSettings& stack, double swept_degrees,
                      const DirectionTrig& trig, int yagis_summed, const ElementFactors& factors) {
-    const int n = field.n;
     const int count = stack.count;
     if (count < 1) {
         throw yagi::RunTimeError(yagi::kIllegalFunctionCall, "Illegal function call");
@@ -32,58 +91,11 @@ PatternSample sample(const FarField& field, const StackSettings& stack, double s
         throw yagi::RunTimeError(yagi::kSubscriptOutOfRange, "Subscript out of range");
     }
     const double cos_ab = trig.cos_a * trig.cos_b;
-    double fr = 0.0;
-    double fi = 0.0;
-    double br = 0.0;
-    double bi = 0.0;
-    if (!stack.ground) {
-        for (int e = 1; e <= n; ++e) {
-            const auto ue = static_cast<std::size_t>(e);
-            const double p = cos_ab * field.ky[ue];
-            const double c = std::cos(p);
-            const double q = std::sin(p);
-            const double g = factors.g[ue];
-            const double ir = field.current_re[ue] * g;
-            const double ii = field.current_im[ue] * g;
-            fr += ir * c - ii * q;
-            fi += ir * q + ii * c;
-            br += ir * c + ii * q;
-            bi += ii * c - ir * q;
-        }
-    } else {
-        std::array<double, kMaxElements + 1> cos_p{};
-        std::array<double, kMaxElements + 1> sin_p{};
-        for (int e = 1; e <= n; ++e) {
-            const auto ue = static_cast<std::size_t>(e);
-            const double p = cos_ab * field.ky[ue];
-            cos_p[ue] = std::cos(p);
-            sin_p[ue] = std::sin(p);
-        }
-        for (int s = 1; s <= yagis_summed; ++s) {
-            const double image =
-                2.0 * std::sin(kTwoPi * stack.heights[static_cast<std::size_t>(s)] * trig.sin_b);
-            for (int e = 1; e <= n; ++e) {
-                const auto ue = static_cast<std::size_t>(e);
-                double c = image * cos_p[ue];
-                double q = image * sin_p[ue];
-                if (c == 0.0) {
-                    c = 1e-10;
-                }
-                if (q == 0.0) {
-                    q = 1e-10;
-                }
-                const double g = factors.g[ue];
-                const double ir = field.current_re[ue] * g;
-                const double ii = field.current_im[ue] * g;
-                fr += ir * c - ii * q;
-                fi += ir * q + ii * c;
-                br += ir * c + ii * q;
-                bi += ii * c - ir * q;
-            }
-        }
-    }
+    const FieldSums sums =
+        stack.ground ? ground_sums(field, stack, cos_ab, trig.sin_b, yagis_summed, factors)
+                     : free_space_sums(field, cos_ab, factors);
 
-    const double forward_power = yagi::check_finite(fr * fr + fi * fi);
+    const double forward_power = yagi::check_finite(sums.fr * sums.fr + sums.fi * sums.fi);
     const double m = yagis_summed;
     double e_field =
         std::sqrt(std::fabs(yagi::checked_divide(120.0 * forward_power, m * m * field.re_i2)));
@@ -100,10 +112,10 @@ PatternSample sample(const FarField& field, const StackSettings& stack, double s
     }
     PatternSample result;
     result.gain_dbi = 20.0 * log10_of(e_field) + (count == 1 ? 0.0 : 10.0 * log10_of(count));
-    if (br == 0.0 && bi == 0.0) {
+    if (sums.br == 0.0 && sums.bi == 0.0) {
         result.fb_db = 0.0;
     } else {
-        const double back_power = br * br + bi * bi;
+        const double back_power = sums.br * sums.br + sums.bi * sums.bi;
         result.fb_db = 10.0 * log10_of(yagi::checked_divide(forward_power, back_power));
     }
     yagi::check_finite(result.gain_dbi);

@@ -10,7 +10,6 @@ namespace argelon {
 
 namespace {
 
-
 // 1 / r for a distance that divides; zero is a division by zero.
 double reciprocal(double r) {
     return yagi::checked_divide(1.0, r);

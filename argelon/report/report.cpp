@@ -24,17 +24,8 @@ std::string centre_mask(double fc) {
     return std::string(static_cast<std::size_t>(digits > 0 ? digits : 0), '#') + ".###";
 }
 
-}  // namespace
-
-std::string report_text(const yagi::DesignRecord& design, const SweepTable& sweep,
-                        const ResultTable& results, const VswrSummary& vswr,
-                        const std::optional<std::string>& header, const ReportStamp& stamp) {
-    using yagi::value;
-    const yagi::UnitSystem& units = *design.units;
-    const std::string length_label(units.length_label);
-    const bool parasite_in_front = design.n == 2 && value(design.element(2).position) < 0.0;
-
-    yagi::LineWriter w;
+void write_heading(yagi::LineWriter& w, const yagi::DesignRecord& design,
+                   const std::optional<std::string>& header, const ReportStamp& stamp) {
     rule(w);
     w.text("ARGELON 3.0 CALCULATION OF")
         .text(yagi::numtext(design.n))
@@ -53,7 +44,13 @@ std::string report_text(const yagi::DesignRecord& design, const SweepTable& swee
     }
     w.end_line();
     rule(w);
+}
 
+void write_elements(yagi::LineWriter& w, const yagi::DesignRecord& design) {
+    using yagi::value;
+    const yagi::UnitSystem& units = *design.units;
+    const std::string length_label(units.length_label);
+    const bool parasite_in_front = design.n == 2 && value(design.element(2).position) < 0.0;
     w.text("ELEMENT:")
         .zone()
         .text("LENGTH (" + length_label + ")")
@@ -81,15 +78,9 @@ std::string report_text(const yagi::DesignRecord& design, const SweepTable& swee
         w.tab(59).masked("###.#####", value(e.diameter)).end_line();
     }
     rule(w);
+}
 
-    w.text("Normalized Radiation Resistance at ")
-        .masked(centre_mask(vswr.centre_frequency), vswr.centre_frequency)
-        .text(" mHz is")
-        .masked("####.##", vswr.normalized_radiation_resistance)
-        .text(" Ohms")
-        .end_line();
-    rule(w);
-
+void write_sweep(yagi::LineWriter& w, const SweepTable& sweep, const ResultTable& results) {
     w.text("FREQ (mHz)")
         .tab(15)
         .text("GAIN (dBi)")
@@ -114,6 +105,24 @@ std::string report_text(const yagi::DesignRecord& design, const SweepTable& swee
             .end_line();
     }
     rule(w);
+}
+
+}  // namespace
+
+std::string report_text(const yagi::DesignRecord& design, const SweepTable& sweep,
+                        const ResultTable& results, const VswrSummary& vswr,
+                        const std::optional<std::string>& header, const ReportStamp& stamp) {
+    yagi::LineWriter w;
+    write_heading(w, design, header, stamp);
+    write_elements(w, design);
+    w.text("Normalized Radiation Resistance at ")
+        .masked(centre_mask(vswr.centre_frequency), vswr.centre_frequency)
+        .text(" mHz is")
+        .masked("####.##", vswr.normalized_radiation_resistance)
+        .text(" Ohms")
+        .end_line();
+    rule(w);
+    write_sweep(w, sweep, results);
     w.text("\f");
     return w.str();
 }
