@@ -66,18 +66,11 @@ bool hits(const BoxButton& b, const MouseEvent& m) {
     return m.row == b.row && m.col >= b.col && m.col < b.col + b.width;
 }
 
-}  // namespace
-
-int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int col1, int row2,
-                       int col2, std::string_view button1, std::string_view button2,
-                       std::string_view button3) {
-    if (!(row1 > 2 && col1 > 1 && row2 < kScreenRows && col2 < kScreenCols && row1 <= row2 &&
-          col1 <= col2)) {
-        return 0;
-    }
+// The buttons of an alert box, and the number of its "CANCEL" button (0 when
+// it has none).
+std::vector<BoxButton> alert_buttons(const std::string_view (&texts)[3], int& cancel) {
     std::vector<BoxButton> buttons;
-    int cancel = 0;
-    const std::string_view texts[3] = {button1, button2, button3};
+    cancel = 0;
     for (int i = 0; i < 3; ++i) {
         if (texts[i].empty())
             continue;
@@ -87,15 +80,11 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int co
     }
     if (buttons.empty())
         buttons.push_back(BoxButton{1, "< OK >", 0, 0, 0});
+    return buttons;
+}
 
-    Window* w = open_window(0, Rect{row1, col1, row2, col2}, WindowStyle{}, "");
-    struct Closer {
-        Toolkit* tk;
-        Window* w;
-        ~Closer() { tk->discard_window(w); }
-    } closer{this, w};
-
-    Screen& s = screen();
+void draw_alert_text(Screen& s, AlertStyle style, std::string_view text, int row1, int col1,
+                     int row2, int col2) {
     const int width = col2 - col1 + 1;
     const std::vector<std::u32string> lines = split_lines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -110,6 +99,179 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int co
             s.at(row, start + static_cast<int>(k)) = Cell{line[k], 0, 7};
         }
     }
+}
+
+// What a list box shows and where: its place on the screen, the selected item,
+// the first one shown and the focus (0 the list, 1 OK, 2 Cancel).
+struct ListView {
+    static constexpr int kMaxVisible = 12;
+    int count = 0;
+    int visible = 0;
+    int width = 0;
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+    int selected = 0;  // 0-based
+    int top = 0;
+    int focus = 0;
+
+    ListView(int count_, int width_) : count(count_), visible(std::min(count_, kMaxVisible)) {
+        width = std::clamp(width_, 1, 70);
+        // Interior: a blank column, the items, the scroll marks; the separator
+        // and the button row below them.
+        const int inner_width = std::max(width + 3, 22);
+        const int inner_height = visible + 2;
+        row1 = 3 + (22 - inner_height) / 2;
+        col1 = 41 - inner_width / 2;
+        row2 = row1 + inner_height - 1;
+        col2 = col1 + inner_width - 1;
+    }
+    int item_col() const { return col1 + 1; }
+    int chosen() const { return focus == 2 ? 0 : selected + 1; }
+    void scroll_to_selected() {
+        if (selected < top)
+            top = selected;
+        if (selected >= top + visible)
+            top = selected - visible + 1;
+    }
+    void select(int index) { selected = std::clamp(index, 0, count - 1); }
+};
+
+char32_t upper(char32_t c) {
+    return c < 128 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c;
+}
+
+// The next item after the selected one that starts with the letter, if any.
+void select_by_letter(ListView& v, const std::vector<std::string>& items, char32_t letter) {
+    for (int step = 1; step <= v.count; ++step) {
+        const int i = (v.selected + step) % v.count;
+        const std::string& item = items[static_cast<std::size_t>(i)];
+        if (!item.empty() && upper(static_cast<unsigned char>(item[0])) == upper(letter)) {
+            v.selected = i;
+            return;
+        }
+    }
+}
+
+// A key in the list box: the answer when it ends the box, otherwise -1.
+int list_key(ListView& v, const Key& k, const std::vector<std::string>& items) {
+    if (k == keys::kEnter)
+        return v.chosen();
+    if (k == keys::kEscape)
+        return 0;
+    if (k == keys::kSpace && v.focus != 0)
+        return v.chosen();
+    if (k == keys::kTab) {
+        v.focus = (v.focus + 1) % 3;
+    } else if (k == keys::kShiftTab) {
+        v.focus = (v.focus + 2) % 3;
+    } else if (k == keys::kUp) {
+        v.select(v.selected - 1);
+    } else if (k == keys::kDown) {
+        v.select(v.selected + 1);
+    } else if (k == keys::kPgUp) {
+        v.select(v.selected - v.visible);
+    } else if (k == keys::kPgDn) {
+        v.select(v.selected + v.visible);
+    } else if (k == keys::kHome) {
+        v.select(0);
+    } else if (k == keys::kEnd) {
+        v.select(v.count - 1);
+    } else if (!k.extended() && k.ch > 32 && k.ch < 127) {
+        select_by_letter(v, items, k.ch);
+    }
+    return -1;
+}
+
+// A click in the list box: the answer when it ends the box, otherwise -1.
+int list_click(ListView& v, const MouseEvent& m, const std::vector<BoxButton>& buttons) {
+    if (m.right)
+        return 0;
+    if (!m.left)
+        return -1;
+    if (hits(buttons[0], m))
+        return v.selected + 1;
+    if (hits(buttons[1], m))
+        return 0;
+    if (m.row >= v.row1 && m.row < v.row1 + v.visible && m.col >= v.item_col() &&
+        m.col < v.item_col() + v.width) {
+        const int index = v.top + m.row - v.row1;
+        if (index == v.selected && v.focus == 0)
+            return v.selected + 1;  // second click
+        v.selected = index;
+        v.focus = 0;
+    } else if (m.row == v.row1 && m.col == v.col2) {
+        v.select(v.selected - 1);
+    } else if (m.row == v.row1 + v.visible - 1 && m.col == v.col2) {
+        v.select(v.selected + 1);
+    }
+    return -1;
+}
+
+void draw_list(Terminal& term, ListView& v, const std::vector<std::string>& items,
+               const std::vector<BoxButton>& buttons) {
+    Screen& s = term.screen();
+    v.scroll_to_selected();
+    for (int i = 0; i < v.visible; ++i) {
+        const int index = v.top + i;
+        const bool sel = index == v.selected;
+        const std::uint8_t fg = sel ? (v.focus == 0 ? 15 : 7) : 0;
+        const std::uint8_t bg = sel ? 0 : 7;
+        const std::u32string text = decode_utf8(items[static_cast<std::size_t>(index)]);
+        for (int k = 0; k < v.width; ++k) {
+            const char32_t ch = static_cast<std::size_t>(k) < text.size()
+                                    ? text[static_cast<std::size_t>(k)]
+                                    : U' ';
+            s.at(v.row1 + i, v.item_col() + k) = Cell{ch, fg, bg};
+        }
+    }
+    s.at(v.row1, v.col2) = Cell{v.top > 0 ? pc_char(24) : U' ', 0, 7};
+    const bool more_below = v.top + v.visible < v.count;
+    s.at(v.row1 + v.visible - 1, v.col2) =
+        Cell{more_below ? pc_char(25) : (v.visible == 1 && v.top > 0 ? pc_char(24) : U' '), 0, 7};
+    for (int i = 0; i < 2; ++i) {
+        const BoxButton& b = buttons[static_cast<std::size_t>(i)];
+        s.put(b.row, b.col, b.label, colour(v.focus == i + 1 ? 15 : 0), 7);
+    }
+    if (v.focus == 0) {
+        term.set_cursor(v.row1 + v.selected - v.top, v.item_col());
+    } else {
+        const BoxButton& b = buttons[static_cast<std::size_t>(v.focus - 1)];
+        term.set_cursor(b.row, b.col + 2);
+    }
+}
+
+void draw_alert_buttons(Screen& s, const std::vector<BoxButton>& buttons, int focus,
+                        std::uint8_t highlight, std::uint8_t text_fore, int col2) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const BoxButton& b = buttons[i];
+        const auto fg = static_cast<int>(i) == focus ? highlight : text_fore;
+        const std::u32string label = decode_utf8(b.label);
+        for (int k = 0; k < b.width; ++k) {
+            if (b.col + k <= col2) {
+                s.at(b.row, b.col + k) = Cell{label[static_cast<std::size_t>(k)], fg, 7};
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int col1, int row2,
+                       int col2, std::string_view button1, std::string_view button2,
+                       std::string_view button3) {
+    if (!(row1 > 2 && col1 > 1 && row2 < kScreenRows && col2 < kScreenCols && row1 <= row2 &&
+          col1 <= col2)) {
+        return 0;
+    }
+    int cancel = 0;
+    const std::string_view texts[3] = {button1, button2, button3};
+    std::vector<BoxButton> buttons = alert_buttons(texts, cancel);
+    Window* w = open_window(0, Rect{row1, col1, row2, col2}, WindowStyle{}, "");
+    struct Closer {
+        Toolkit* tk;
+        Window* w;
+        ~Closer() { tk->discard_window(w); }
+    } closer{this, w};
+    draw_alert_text(screen(), style, text, row1, col1, row2, col2);
     if (row2 - 1 >= row1)
         draw_separator(*w, row2 - 1);
     lay_out(buttons, row2, col1, col2);
@@ -118,19 +280,10 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int co
     int focus = 0;
     term_.show_cursor(false);
     for (;;) {
-        for (int i = 0; i < n; ++i) {
-            const BoxButton& b = buttons[static_cast<std::size_t>(i)];
-            const auto fg = colour(i == focus ? w->highlight : w->text_fore);
-            const std::u32string label = decode_utf8(b.label);
-            for (int k = 0; k < b.width; ++k) {
-                if (b.col + k <= col2) {
-                    s.at(b.row, b.col + k) = Cell{label[static_cast<std::size_t>(k)], fg, 7};
-                }
-            }
-        }
+        draw_alert_buttons(screen(), buttons, focus, colour(w->highlight), colour(w->text_fore),
+                           col2);
         const BoxButton& focused = buttons[static_cast<std::size_t>(focus)];
         term_.set_cursor(focused.row, std::min(focused.col + 2, col2));
-
         const InputEvent event = term_.read_event();
         if (const Key* k = std::get_if<Key>(&event)) {
             if (*k == keys::kEnter || *k == keys::kSpace)
@@ -145,11 +298,9 @@ int Toolkit::alert_box(AlertStyle style, std::string_view text, int row1, int co
         } else if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
             if (m->right)
                 return cancel;
-            if (m->left) {
-                for (const BoxButton& b : buttons) {
-                    if (hits(b, *m))
-                        return b.number;
-                }
+            for (const BoxButton& b : buttons) {
+                if (m->left && hits(b, *m))
+                    return b.number;
             }
         }
     }
@@ -159,130 +310,28 @@ int Toolkit::list_box(const std::vector<std::string>& items, int count, int widt
     count = std::min(count, static_cast<int>(items.size()));
     if (count <= 0)
         return 0;
-    width = std::clamp(width, 1, 70);
-    constexpr int kMaxVisible = 12;
-    const int visible = std::min(count, kMaxVisible);
-    // Interior: a blank column, the items, the scroll marks; the separator and
-    // the button row below them.
-    const int inner_width = std::max(width + 3, 22);
-    const int inner_height = visible + 2;
-    const int row1 = 3 + (22 - inner_height) / 2;
-    const int col1 = 41 - inner_width / 2;
-    const int row2 = row1 + inner_height - 1;
-    const int col2 = col1 + inner_width - 1;
-
-    Window* w = open_window(0, Rect{row1, col1, row2, col2}, WindowStyle{}, "");
+    ListView v(count, width);
+    Window* w = open_window(0, Rect{v.row1, v.col1, v.row2, v.col2}, WindowStyle{}, "");
     struct Closer {
         Toolkit* tk;
         Window* w;
         ~Closer() { tk->discard_window(w); }
     } closer{this, w};
-    draw_separator(*w, row2 - 1);
+    draw_separator(*w, v.row2 - 1);
     std::vector<BoxButton> buttons{{1, "< OK >", 0, 0, 0}, {0, "< Cancel >", 0, 0, 0}};
-    lay_out(buttons, row2, col1, col2);
-
-    Screen& s = screen();
-    const int item_col = col1 + 1;
-    int selected = 0;  // 0-based
-    int top = 0;
-    int focus = 0;  // 0 list, 1 OK, 2 Cancel
-    const auto draw = [&] {
-        if (selected < top)
-            top = selected;
-        if (selected >= top + visible)
-            top = selected - visible + 1;
-        for (int i = 0; i < visible; ++i) {
-            const int index = top + i;
-            const bool sel = index == selected;
-            const std::uint8_t fg = sel ? (focus == 0 ? 15 : 7) : 0;
-            const std::uint8_t bg = sel ? 0 : 7;
-            const std::u32string text = decode_utf8(items[static_cast<std::size_t>(index)]);
-            for (int k = 0; k < width; ++k) {
-                const char32_t ch = static_cast<std::size_t>(k) < text.size()
-                                        ? text[static_cast<std::size_t>(k)]
-                                        : U' ';
-                s.at(row1 + i, item_col + k) = Cell{ch, fg, bg};
-            }
-        }
-        s.at(row1, col2) = Cell{top > 0 ? pc_char(24) : U' ', 0, 7};
-        s.at(row1 + visible - 1, col2) = Cell{
-            top + visible < count ? pc_char(25) : (visible == 1 && top > 0 ? pc_char(24) : U' '), 0,
-            7};
-        for (int i = 0; i < 2; ++i) {
-            const BoxButton& b = buttons[static_cast<std::size_t>(i)];
-            s.put(b.row, b.col, b.label, colour(focus == i + 1 ? 15 : 0), 7);
-        }
-        if (focus == 0) {
-            term_.set_cursor(row1 + selected - top, item_col);
-        } else {
-            const BoxButton& b = buttons[static_cast<std::size_t>(focus - 1)];
-            term_.set_cursor(b.row, b.col + 2);
-        }
-    };
-    const auto chosen = [&] { return focus == 2 ? 0 : selected + 1; };
+    lay_out(buttons, v.row2, v.col1, v.col2);
     term_.show_cursor(false);
     for (;;) {
-        draw();
+        draw_list(term_, v, items, buttons);
         const InputEvent event = term_.read_event();
+        int answer = -1;
         if (const Key* k = std::get_if<Key>(&event)) {
-            if (*k == keys::kEnter)
-                return chosen();
-            if (*k == keys::kEscape)
-                return 0;
-            if (*k == keys::kSpace && focus != 0)
-                return chosen();
-            if (*k == keys::kTab) {
-                focus = (focus + 1) % 3;
-            } else if (*k == keys::kShiftTab) {
-                focus = (focus + 2) % 3;
-            } else if (*k == keys::kUp) {
-                selected = std::max(0, selected - 1);
-            } else if (*k == keys::kDown) {
-                selected = std::min(count - 1, selected + 1);
-            } else if (*k == keys::kPgUp) {
-                selected = std::max(0, selected - visible);
-            } else if (*k == keys::kPgDn) {
-                selected = std::min(count - 1, selected + visible);
-            } else if (*k == keys::kHome) {
-                selected = 0;
-            } else if (*k == keys::kEnd) {
-                selected = count - 1;
-            } else if (!k->extended() && k->ch > 32 && k->ch < 127) {
-                // A letter moves to the next item that starts with it.
-                const auto up = [](char32_t c) {
-                    return c < 128 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c;
-                };
-                for (int step = 1; step <= count; ++step) {
-                    const int i = (selected + step) % count;
-                    const std::string& item = items[static_cast<std::size_t>(i)];
-                    if (!item.empty() && up(static_cast<unsigned char>(item[0])) == up(k->ch)) {
-                        selected = i;
-                        break;
-                    }
-                }
-            }
+            answer = list_key(v, *k, items);
         } else if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
-            if (m->right)
-                return 0;
-            if (!m->left)
-                continue;
-            if (hits(buttons[0], *m))
-                return selected + 1;
-            if (hits(buttons[1], *m))
-                return 0;
-            if (m->row >= row1 && m->row < row1 + visible && m->col >= item_col &&
-                m->col < item_col + width) {
-                const int index = top + m->row - row1;
-                if (index == selected && focus == 0)
-                    return selected + 1;  // second click
-                selected = index;
-                focus = 0;
-            } else if (m->row == row1 && m->col == col2) {
-                selected = std::max(0, selected - 1);
-            } else if (m->row == row1 + visible - 1 && m->col == col2) {
-                selected = std::min(count - 1, selected + 1);
-            }
+            answer = list_click(v, *m, buttons);
         }
+        if (answer >= 0)
+            return answer;
     }
 }
 
