@@ -227,128 +227,133 @@ void Toolkit::choose(int menu, int item) {
     pending_ = true;
 }
 
+Toolkit::Pulldown Toolkit::open_pulldown(int menu) const {
+    Pulldown p;
+    p.menu = menu;
+    for (int i = 1; i <= kMaxItems; ++i) {
+        if (menus_[static_cast<std::size_t>(menu)].items[static_cast<std::size_t>(i)].state !=
+            kItemAbsent) {
+            p.rows.push_back(i);
+        }
+    }
+    for (int k = 0; k < static_cast<int>(p.rows.size()) && p.sel < 0; ++k) {
+        if (item_selectable(menu, p.rows[static_cast<std::size_t>(k)]))
+            p.sel = k;
+    }
+    return p;
+}
+
+void Toolkit::move_selection(Pulldown& p, int step) const {
+    if (p.sel < 0)
+        return;
+    const int n = static_cast<int>(p.rows.size());
+    for (int k = 1; k <= n; ++k) {
+        const int cand = ((p.sel + step * k) % n + n) % n;
+        if (item_selectable(p.menu, p.rows[static_cast<std::size_t>(cand)])) {
+            p.sel = cand;
+            return;
+        }
+    }
+}
+
+int Toolkit::item_for_access(const Pulldown& p, char32_t ch) const {
+    for (int item : p.rows) {
+        const MenuItem& it =
+            menus_[static_cast<std::size_t>(p.menu)].items[static_cast<std::size_t>(item)];
+        const std::u32string chars = decode_utf8(it.text);
+        if (it.access >= 1 && static_cast<std::size_t>(it.access) <= chars.size() &&
+            upper(chars[static_cast<std::size_t>(it.access - 1)]) == upper(ch) &&
+            item_selectable(p.menu, item)) {
+            return item;
+        }
+    }
+    return 0;
+}
+
+Toolkit::MenuStep Toolkit::pulldown_key(Pulldown& p, const Key& k) const {
+    if (k == keys::kEscape || k == keys::kF12)
+        return {MenuStep::Close};
+    if (k == keys::kEnter || k == keys::kSpace) {
+        if (p.sel < 0)
+            return {MenuStep::Stay};
+        return {MenuStep::Chosen, p.rows[static_cast<std::size_t>(p.sel)]};
+    }
+    if (k == keys::kDown) {
+        move_selection(p, 1);
+    } else if (k == keys::kUp) {
+        move_selection(p, -1);
+    } else if (k == keys::kLeft || k == keys::kRight) {
+        const int next = next_menu(p.menu, k == keys::kRight ? 1 : -1);
+        if (next != p.menu)
+            return {MenuStep::Open, next};
+    } else if (is_alt_key(k)) {
+        const int m = menu_for_access(alt_key_char(k.scan));
+        if (m != 0 && m != p.menu && title_enabled(m))
+            return {MenuStep::Open, m};
+    } else if (!k.extended()) {
+        const int item = item_for_access(p, k.ch);
+        if (item != 0)
+            return {MenuStep::Chosen, item};
+    }
+    return {MenuStep::Stay};
+}
+
+Toolkit::MenuStep Toolkit::pulldown_click(const Pulldown& p, const MouseEvent& m) const {
+    if (m.right)
+        return {MenuStep::Close};
+    if (!m.left)
+        return {MenuStep::Stay};
+    if (m.row == 1) {
+        const int other = menu_at_column(m.col);
+        if (other != 0 && other != p.menu && title_enabled(other))
+            return {MenuStep::Open, other};
+        return {MenuStep::Close};
+    }
+    const Rect r = pulldown_rect(p.menu);
+    if (m.row >= r.row1 && m.row <= r.row2 && m.col >= r.col1 - 1 && m.col <= r.col2 + 1) {
+        const int k = m.row - r.row1;
+        if (k < static_cast<int>(p.rows.size()) &&
+            item_selectable(p.menu, p.rows[static_cast<std::size_t>(k)])) {
+            return {MenuStep::Chosen, p.rows[static_cast<std::size_t>(k)]};
+        }
+        return {MenuStep::Stay};
+    }
+    return {MenuStep::Close};
+}
+
 int Toolkit::run_menu(int menu) {
     int current = menu;
     while (current != 0) {
-        const Rect r = pulldown_rect(current);
         const auto& c = menu_colours_;
-        WindowStyle pulldown;
-        pulldown.text_fore = pulldown.frame_fore = c[0];
-        pulldown.text_back = pulldown.frame_back = c[1];
-        pulldown.highlight = c[4];
-        Window* w = open_window(0, r, pulldown, "");
+        WindowStyle style;
+        style.text_fore = style.frame_fore = c[0];
+        style.text_back = style.frame_back = c[1];
+        style.highlight = c[4];
+        Window* w = open_window(0, pulldown_rect(current), style, "");
         struct Closer {
             Toolkit* tk;
             Window* w;
             ~Closer() { tk->discard_window(w); }
         } closer{this, w};
         draw_title(current, true);
-        const auto close_title = [&] { draw_title(current, false); };
-
-        // Items on screen rows, in order.
-        std::vector<int> rows;
-        for (int i = 1; i <= kMaxItems; ++i) {
-            if (menus_[static_cast<std::size_t>(current)]
-                    .items[static_cast<std::size_t>(i)]
-                    .state != kItemAbsent) {
-                rows.push_back(i);
-            }
-        }
-        const int n = static_cast<int>(rows.size());
-        int sel = -1;
-        for (int k = 0; k < n && sel < 0; ++k) {
-            if (item_selectable(current, rows[static_cast<std::size_t>(k)]))
-                sel = k;
-        }
-        const auto move = [&](int step) {
-            if (sel < 0)
-                return;
-            for (int k = 1; k <= n; ++k) {
-                const int cand = ((sel + step * k) % n + n) % n;
-                if (item_selectable(current, rows[static_cast<std::size_t>(cand)])) {
-                    sel = cand;
-                    return;
-                }
-            }
-        };
-        int next = 0;  // another menu to open
-        for (;;) {
-            draw_pulldown(current, sel >= 0 ? rows[static_cast<std::size_t>(sel)] : 0);
+        Pulldown p = open_pulldown(current);
+        MenuStep step;
+        while (step.kind == MenuStep::Stay) {
+            draw_pulldown(current, p.sel >= 0 ? p.rows[static_cast<std::size_t>(p.sel)] : 0);
             term_.show_cursor(false);
             const InputEvent event = term_.read_event();
             if (const Key* k = std::get_if<Key>(&event)) {
-                if (*k == keys::kEscape || *k == keys::kF12) {
-                    close_title();
-                    return 0;
-                }
-                if (*k == keys::kEnter || *k == keys::kSpace) {
-                    if (sel < 0)
-                        continue;
-                    close_title();
-                    choose(current, rows[static_cast<std::size_t>(sel)]);
-                    return current;
-                }
-                if (*k == keys::kDown) {
-                    move(1);
-                } else if (*k == keys::kUp) {
-                    move(-1);
-                } else if (*k == keys::kLeft || *k == keys::kRight) {
-                    next = next_menu(current, *k == keys::kRight ? 1 : -1);
-                    if (next != current)
-                        break;
-                    next = 0;
-                } else if (is_alt_key(*k)) {
-                    const int m = menu_for_access(alt_key_char(k->scan));
-                    if (m != 0 && m != current && title_enabled(m)) {
-                        next = m;
-                        break;
-                    }
-                } else if (!k->extended()) {
-                    for (int item : rows) {
-                        const MenuItem& it = menus_[static_cast<std::size_t>(current)]
-                                                 .items[static_cast<std::size_t>(item)];
-                        const std::u32string chars = decode_utf8(it.text);
-                        if (it.access >= 1 && static_cast<std::size_t>(it.access) <= chars.size() &&
-                            upper(chars[static_cast<std::size_t>(it.access - 1)]) == upper(k->ch) &&
-                            item_selectable(current, item)) {
-                            close_title();
-                            choose(current, item);
-                            return current;
-                        }
-                    }
-                }
+                step = pulldown_key(p, *k);
             } else if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
-                if (m->right) {
-                    close_title();
-                    return 0;
-                }
-                if (!m->left)
-                    continue;
-                if (m->row == 1) {
-                    const int other = menu_at_column(m->col);
-                    if (other != 0 && other != current && title_enabled(other)) {
-                        next = other;
-                        break;
-                    }
-                    close_title();
-                    return 0;
-                }
-                if (m->row >= r.row1 && m->row <= r.row2 && m->col >= r.col1 - 1 &&
-                    m->col <= r.col2 + 1) {
-                    const int k = m->row - r.row1;
-                    if (k < n && item_selectable(current, rows[static_cast<std::size_t>(k)])) {
-                        close_title();
-                        choose(current, rows[static_cast<std::size_t>(k)]);
-                        return current;
-                    }
-                    continue;
-                }
-                close_title();
-                return 0;
+                step = pulldown_click(p, *m);
             }
         }
-        close_title();
-        current = next;
+        draw_title(current, false);
+        if (step.kind == MenuStep::Chosen) {
+            choose(current, step.value);
+            return current;
+        }
+        current = step.kind == MenuStep::Open ? step.value : 0;
     }
     return 0;
 }

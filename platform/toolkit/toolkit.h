@@ -281,7 +281,26 @@ class Toolkit {
     int menu_at_column(int col) const;
     int menu_for_access(char letter) const;
     int next_menu(int menu, int step) const;
+    // An open pull-down: its menu, the items on its rows and the selected row
+    // (-1 when no item can be chosen).
+    struct Pulldown {
+        int menu = 0;
+        std::vector<int> rows;
+        int sel = -1;
+    };
+    // What an event in a pull-down leads to: nothing yet, the bar closed, an
+    // item chosen (`value` the item) or another menu opened (`value` the menu).
+    struct MenuStep {
+        enum Kind { Stay, Close, Chosen, Open } kind = Stay;
+        int value = 0;
+    };
     int run_menu(int menu);
+    Pulldown open_pulldown(int menu) const;
+    void move_selection(Pulldown& p, int step) const;
+    MenuStep pulldown_key(Pulldown& p, const Key& k) const;
+    MenuStep pulldown_click(const Pulldown& p, const MouseEvent& m) const;
+    // The item whose access key is `ch`, 0 when none can be chosen.
+    int item_for_access(const Pulldown& p, char32_t ch) const;
     Rect pulldown_rect(int menu) const;
     void draw_pulldown(int menu, int selected);
     void draw_title(int menu, bool selected);
