@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tmux_session.h"
 
 namespace yagi::e2e {
@@ -84,9 +85,7 @@ class ArgelonE2eTest : public ::testing::Test {
         if (!TmuxSession::available()) {
             GTEST_SKIP() << "tmux is not installed";
         }
-        std::string pattern = (fs::temp_directory_path() / "argelon-e2e-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = work_.path();
         for (const fs::directory_entry& e : fs::directory_iterator(YAGI_EXAMPLES_DIR)) {
             if (e.path().extension() == ".INP")
                 fs::copy_file(e.path(), dir / e.path().filename());
@@ -94,13 +93,7 @@ class ArgelonE2eTest : public ::testing::Test {
         ASSERT_TRUE(fs::exists(dir / "3EL20M.INP"));
         session = std::make_unique<TmuxSession>();
     }
-    void TearDown() override {
-        session.reset();
-        if (!dir.empty()) {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    }
+    void TearDown() override { session.reset(); }
 
     // Runs argelon with the fixed date and a printer that takes the job and drops it.
     std::string argelon_command(const std::string& arguments) const {
@@ -122,6 +115,7 @@ class ArgelonE2eTest : public ::testing::Test {
             << session->capture_text();
     }
 
+    yagi::test::TempDir work_;
     fs::path dir;
     std::unique_ptr<TmuxSession> session;
 };

@@ -10,8 +10,8 @@
 #include "argelon/report/report.h"
 #include "common/core/design_file.h"
 #include "common/core/number_text.h"
-#include "tests/argelon/engine/engine_test_designs.h"
 #include "tests/argelon/cli/cli_test_support.h"
+#include "tests/argelon/engine/engine_test_designs.h"
 
 namespace argelon::testing {
 namespace {
@@ -182,7 +182,7 @@ TEST(PatternCommandTest, JsonHoldsTheComputedEntries) {
 }
 
 TEST(AnalysisCommandsTest, BadUsageExitsTwoAndWritesNothing) {
-    ScratchDir dir;
+    yagi::test::TempDir dir;
     const std::string out = (dir.path() / "OUT.DAT").string();
     const std::vector<std::vector<std::string>> cases = {
         {"analyze", kThree, "--freq", "0"},
@@ -222,7 +222,7 @@ TEST(AnalysisCommandsTest, BadUsageExitsTwoAndWritesNothing) {
 }
 
 TEST(ReportCommandTest, WritesTheReportOfTheSweep) {
-    ScratchDir dir;
+    yagi::test::TempDir dir;
     const auto out = dir.path() / "BEAM.DAT";
     ::setenv("SOURCE_DATE_EPOCH", "1704196800", 1);  // 2024-01-02 12:00 UTC
     const CliRun run = run_cli({"report", kThree, "--start", "14.0", "--step", "0.02", "--center",
@@ -240,13 +240,13 @@ TEST(ReportCommandTest, WritesTheReportOfTheSweep) {
     const VswrSummary v = compute_vswr(sweep, results, 6);
     const std::string expected = report_text(design, sweep, results, v, std::string("TEST_BEAM"),
                                              ReportStamp{"01-02-2024", "12:00"});
-    EXPECT_EQ(ScratchDir::slurp(out), expected);
+    EXPECT_EQ(yagi::test::read_file(out), expected);
     EXPECT_NE(expected.find("\r\nTEST_BEAM\r\n01-02-2024\r\n12:00"), std::string::npos);
     EXPECT_NE(expected.find("FILE: 3EL20M.INP\r\n"), std::string::npos);
 }
 
 TEST(AnalysisCommandsTest, DegenerateDesignsExitOneInEverySubcommand) {
-    ScratchDir dir;
+    yagi::test::TempDir dir;
     const std::string out = (dir.path() / "OUT.DAT").string();
     // The driven element of the 3-element design is exactly one wavelength long
     // for the engine at this frequency.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "argelon/cli/command_line.h"
+#include "tests/support/temp_dir.h"
 
 namespace argelon::testing {
 
@@ -42,37 +43,5 @@ inline CliRun run_cli(std::vector<std::string> args) {
 inline CliRun run_cli(std::initializer_list<std::string> args) {
     return run_cli(std::vector<std::string>(args));
 }
-
-// A fresh temporary directory, removed at the end of the test.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "argelon_XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = templ;
-    }
-    ~ScratchDir() { std::filesystem::remove_all(path_); }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::filesystem::path file(const std::string& name, const std::string& content) const {
-        std::filesystem::path p = path_ / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-    static std::string slurp(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace argelon::testing

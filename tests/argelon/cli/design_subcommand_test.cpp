@@ -13,11 +13,11 @@ const std::string kDesign =
     "    9.00000\r\n    0.87500\r\n    0.87500\r\n    0.75000\r\nARGELON 3.0\r\n01-02-2020\r\n";
 
 TEST(DesignCommandTest, JsonShowsTextsAsReadAndGeometryInMetres) {
-    ScratchDir dir;
+    yagi::test::TempDir dir;
     std::string lower = kDesign;
     lower.replace(4, 1, "e");  // not one of the four codes: the start-up units apply
     for (const std::string& content : {kDesign, lower}) {
-        const auto file = dir.file("BEAM.INP", content);
+        const auto file = dir.write("BEAM.INP", content);
         CliRun run = run_cli({"design", file.string(), "--json"});
         ASSERT_EQ(run.status, 0) << run.err;
         const auto j = nlohmann::json::parse(run.out);
@@ -39,8 +39,8 @@ TEST(DesignCommandTest, JsonShowsTextsAsReadAndGeometryInMetres) {
 }
 
 TEST(DesignCommandTest, OutputWritesTheDesignAsSaveDoes) {
-    ScratchDir dir;
-    const auto in = dir.file("IN.INP", kDesign);
+    yagi::test::TempDir dir;
+    const auto in = dir.write("IN.INP", kDesign);
     const auto out = dir.path() / "OUT.INP";
     ::setenv("SOURCE_DATE_EPOCH", "1580601600", 1);  // 2020-02-02 UTC
     CliRun run = run_cli({"design", in.string(), "-o", out.string()});
@@ -48,12 +48,12 @@ TEST(DesignCommandTest, OutputWritesTheDesignAsSaveDoes) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = kDesign;
     expected.replace(expected.find("01-02-2020"), 10, "02-02-2020");
-    EXPECT_EQ(ScratchDir::slurp(out), expected);
+    EXPECT_EQ(yagi::test::read_file(out), expected);
 }
 
 TEST(DesignCommandTest, UnreadableFilesExitOneAndWriteNothing) {
-    ScratchDir dir;
-    const auto bad = dir.file("BAD.INP", " 45\r\nE\r\n");
+    yagi::test::TempDir dir;
+    const auto bad = dir.write("BAD.INP", " 45\r\nE\r\n");
     const auto out = dir.path() / "OUT.INP";
     for (const std::string& name : {bad.string(), (dir.path() / "NONE.INP").string()}) {
         CliRun run = run_cli({"design", name, "-o", out.string()});

@@ -1,6 +1,7 @@
 // The maximizer's hill climb driven by scripted metrics: which values it tries,
 // which rows it lists and what it proposes.
 #include "argelon/design/maximizer.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST_P(HillClimbCases, TriesListsAndProposes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maximizer, HillClimbCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         yagi::test::CaseName{});
 
 TEST(HillClimb, WorkedFigureIsExactAndOnlyTheFirstStepDrawsTheHeading) {
     HillClimb climb(MaximizeDimension::Length, false);

@@ -6,6 +6,7 @@
 
 #include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
+#include "tests/support/run_time_error.h"
 
 namespace argelon::testing {
 namespace {
@@ -87,21 +88,11 @@ TEST(CurrentSolverTest, ZeroPivotAndZeroDrivenCurrentDivideByZero) {
     m.re_at(1, 2) = 50.0;  // Z(1,1) = 0
     m.re_at(2, 2) = 70.0;
     Currents c;
-    try {
-        solve_currents(m, c);
-        FAIL() << "no error";
-    } catch (const yagi::RunTimeError& e) {
-        EXPECT_EQ(e.number(), yagi::kDivisionByZero);
-    }
+    EXPECT_RUN_TIME_ERROR(solve_currents(m, c), yagi::kDivisionByZero);
 
     Currents none;
     none.n = 2;
-    try {
-        feed_impedance(none);
-        FAIL() << "no error";
-    } catch (const yagi::RunTimeError& e) {
-        EXPECT_EQ(e.number(), yagi::kDivisionByZero);
-    }
+    EXPECT_RUN_TIME_ERROR(feed_impedance(none), yagi::kDivisionByZero);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "argelon/engine/analysis.h"
 #include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
+#include "tests/support/run_time_error.h"
 
 namespace argelon::testing {
 namespace {
@@ -141,12 +142,7 @@ TEST_F(FarFieldTest, FaultsRaiseTheRunTimeError) {
         {"nine Yagis over ground", StackSettings{9, true, 0.0, {}}, 9, 9},
     };
     for (const Case& c : cases) {
-        try {
-            at(0.0, 0.3, 17, c.stack, c.summed);
-            ADD_FAILURE() << c.what;
-        } catch (const yagi::RunTimeError& e) {
-            EXPECT_EQ(e.number(), c.error) << c.what;
-        }
+        EXPECT_RUN_TIME_ERROR(at(0.0, 0.3, 17, c.stack, c.summed), c.error) << c.what;
     }
 
     FarField no_drive = work_.field;

@@ -7,6 +7,7 @@
 #include "argelon/engine/sine_cosine_integrals.h"
 #include "platform/system/run_time_error.h"
 #include "tests/argelon/engine/engine_test_designs.h"
+#include "tests/support/run_time_error.h"
 
 namespace argelon::testing {
 namespace {
@@ -31,12 +32,7 @@ TEST(SineCosineIntegralsTest, MatchTabulatedValues) {
 }
 
 TEST(SineCosineIntegralsTest, ZeroIsTheLogarithmOfZero) {
-    try {
-        sine_cosine_integrals(0.0);
-        FAIL() << "no error";
-    } catch (const yagi::RunTimeError& e) {
-        EXPECT_EQ(e.number(), yagi::kIllegalFunctionCall);
-    }
+    EXPECT_RUN_TIME_ERROR(sine_cosine_integrals(0.0), yagi::kIllegalFunctionCall);
 }
 
 TEST(SelfImpedanceTest, ThinHalfWaveDipole) {
@@ -147,12 +143,7 @@ TEST(ImpedanceMatrixTest, DegenerateDesignsRaiseTheRunTimeError) {
     };
     for (const Case& c : cases) {
         ImpedanceMatrix m;
-        try {
-            fill_matrix(c.g, c.f, m);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const yagi::RunTimeError& e) {
-            EXPECT_EQ(e.number(), c.error) << c.what;
-        }
+        EXPECT_RUN_TIME_ERROR(fill_matrix(c.g, c.f, m), c.error) << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <complex>
 
 #include "platform/system/run_time_error.h"
+#include "tests/support/run_time_error.h"
 
 namespace argelon {
 namespace {
@@ -81,12 +82,7 @@ TEST(VswrTest, DegenerateCentresAndStepsRaiseTheRunTimeError) {
         SweepTable sweep = c.sweep;
         ResultTable results;
         results.n = 2;
-        try {
-            compute_vswr(sweep, results, 2);
-            ADD_FAILURE() << c.what;
-        } catch (const yagi::RunTimeError& e) {
-            EXPECT_EQ(e.number(), yagi::kDivisionByZero) << c.what;
-        }
+        EXPECT_RUN_TIME_ERROR(compute_vswr(sweep, results, 2), yagi::kDivisionByZero) << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/system/run_time_error.h"
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
+#include "tests/support/case_name.h"
 
 namespace argelon {
 namespace {
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Lower VSWR Frequency (mHz)    14.000", 0, Help::Maximize},
         // Escape on the first question opens the element table.
         QuestionCase{"EscapeOnMaximizingOpensTheTable", "{Esc}", "LEN(ft.)", 0, Help::Elements}),
-    [](const auto& info) { return std::string(info.param.name); });
+    yagi::test::CaseName{});
 
 TEST_F(MaximizeTest, EscapeOnTheFirstQuestionEndsTheMaximizer) {
     maximize(1, "{Enter}{Esc}{Esc}");  // the table left at once

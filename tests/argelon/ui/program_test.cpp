@@ -13,6 +13,8 @@
 #include "common/core/number_text.h"
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
+#include "tests/support/screen_snapshot.h"
+#include "tests/support/temp_dir.h"
 
 namespace argelon {
 namespace {
@@ -26,17 +28,8 @@ const std::string kThreeElement =
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_cwd_ = fs::current_path();
-        std::string templ = (fs::temp_directory_path() / "argelon_ui_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-        fs::current_path(dir_);
         state_->display = detect_display(true, std::nullopt, false);
         program_.start_up();
-    }
-    void TearDown() override {
-        fs::current_path(old_cwd_);
-        fs::remove_all(dir_);
     }
 
     // Runs the main loop on the script; returns when the script has run out.
@@ -76,8 +69,8 @@ class ProgramTest : public ::testing::Test {
     }
 
     bool finished_ = true;
-    fs::path old_cwd_;
-    fs::path dir_;
+    yagi::test::TempDir work_{yagi::test::TempDir::Enter::Yes};
+    const fs::path& dir_ = work_.path();
     yagi::VirtualTerminal vt_;
     yagi::Toolkit tk_{vt_};
     std::unique_ptr<ArgelonState> state_ = std::make_unique<ArgelonState>();
@@ -94,6 +87,12 @@ TEST_F(ProgramTest, StartUpShowsTheMenuBarAndTheStatusLine) {
 TEST_F(ProgramTest, ExitThenNoReturnsToTheIdleMenu) {
     run("{Ctrl+X}");
     EXPECT_TRUE(shows("Quit?"));
+    EXPECT_SCREEN_ROWS(vt_.exhausted_screen(), 8, R"(
+                       ┌───────────────────────────────┐
+                       │             Quit?             │
+                       ├───────────────────────────────┤
+                       │      < YES >      < NO >      │
+                       └───────────────────────────────┘)");
     run("{Ctrl+X}{Right}{Enter}");  // NO
     EXPECT_FALSE(finished_);
     EXPECT_FALSE(shows("Quit?"));
@@ -170,6 +169,18 @@ TEST_F(ProgramTest, EscapeBeforeTheTableIsCompleteLeavesNoDesign) {
     EXPECT_GT(state_->geometry.h[1], 5.4);
 }
 
+TEST_F(ProgramTest, TheElementTableOfALoadedDesign) {
+    load_design();
+    command(kOptionsMenu, 2, "");
+    EXPECT_SCREEN_ROWS(vt_.exhausted_screen(), 2, R"(
+ Element   LEN(ft.)  SPC(ft.)  DIA(in.)  Element   LEN(ft.)  SPC(ft.)  DIA(in.)
+ Ref       35.6000         0   0.87500 │
+ Drv       33.5000    8.5000   0.87500 │
+ Dir  1    31.6000   17.0000   0.87500 │
+                                       │
+                                       │)");
+}
+
 TEST_F(ProgramTest, ThirtyElementTableMovesBetweenItsHalves) {
     load_thirty();
     // PgDn on the left half: its last row's diameter; Down goes to the right half's row 3.
@@ -192,6 +203,36 @@ TEST_F(ProgramTest, HelpContextZeroShowsNothing) {
 }
 
 class SweepTest : public ProgramTest {};
+
+TEST_F(SweepTest, TheWholeScreenAfterTheVswrColumn) {
+    load_design();
+    command(kOptionsMenu, 1, "14{Enter}.02{Enter}{Enter}");
+    EXPECT_SCREEN_ROWS(vt_.exhausted_screen(), 2, R"(
+ FREQ (mHz)   GAIN (dBi)    F/B (dB)          IMPEDANCE (ohms)      VSWR
+   14.000       7.17       25.83               34.69-j11.87         1.47
+   14.020       7.19       27.14               34.25-j10.99         1.43
+   14.040       7.20       28.69               33.76-j10.09         1.38
+   14.060       7.22       30.59               33.22-j9.15          1.34
+   14.080       7.24       33.01               32.65-j8.17          1.30
+   14.100       7.25       36.21               32.04-j7.16          1.25
+   14.120       7.28       40.04               31.39-j6.10          1.20
+   14.140       7.30       40.49               30.71-j5.01          1.15
+   14.160       7.32       36.55               30.00-j3.87          1.10
+   14.180       7.35       32.94               29.26-j2.68          1.05
+   14.200       7.38       30.15               28.50-j1.44          1.00
+   14.220       7.41       27.92               27.72-j.16           1.05
+   14.240       7.44       26.07               26.91+j1.16          1.12
+   14.260       7.48       24.49               26.09+j2.54          1.19
+   14.280       7.51       23.10               25.26+j3.98          1.26
+   14.300       7.55       21.86               24.42+j5.46          1.35
+   14.320       7.59       20.72               23.57+j7.00          1.46
+   14.340       7.63       19.68               22.71+j8.59          1.57
+   14.360       7.67       18.72               21.86+j10.23         1.70
+   14.380       7.71       17.81               21.00+j11.93         1.85
+   14.400       7.75       16.96               20.15+j13.67         2.02
+  The Normalized Radiation Resistance at  14.200 mHz is =  28.6 Ohms
+                       > > > Hit any key to continue < < <)");
+}
 
 TEST_F(SweepTest, TwentyOneRowsAndTheVswrColumn) {
     load_design();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/core/number_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace yagi {
 namespace {
@@ -38,21 +39,11 @@ DesignRecord three_element() {
     return d;
 }
 
-class TempDir : public ::testing::Test {
+class DesignFileDirTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "design_file_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir_ = templ;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    static std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir_;
+    static std::string slurp(const fs::path& p) { return yagi::test::read_file(p); }
+    yagi::test::TempDir work_;
+    const fs::path& dir_ = work_.path();
 };
 
 TEST(DesignFileFormatTest, WritesTheFileByteForByte) {
@@ -187,7 +178,7 @@ TEST(DesignFileParseTest, TheCallersLimitsDecide) {
     EXPECT_THROW(parse_design(count17, ElementLimits{1, 16}, DesignRecord{}), DesignFileError);
 }
 
-TEST_F(TempDir, ReadErrorsNameTheFileAndLeaveTheCallerAlone) {
+TEST_F(DesignFileDirTest, ReadErrorsNameTheFileAndLeaveTheCallerAlone) {
     const fs::path missing = dir_ / "NONE.INP";
     try {
         read_design(missing, kArgelonLimits, DesignRecord{});
@@ -201,7 +192,7 @@ TEST_F(TempDir, ReadErrorsNameTheFileAndLeaveTheCallerAlone) {
     EXPECT_THROW(read_design(dir_, kArgelonLimits, DesignRecord{}), DesignFileError);
 }
 
-TEST_F(TempDir, WriteReplacesTheFileAtomically) {
+TEST_F(DesignFileDirTest, WriteReplacesTheFileAtomically) {
     const fs::path target = join_directory(dir_.string(), "BEAM.INP");
     EXPECT_EQ(target, dir_ / "BEAM.INP");
     EXPECT_EQ(join_directory("/", "A.INP"), fs::path("/A.INP"));

@@ -6,6 +6,7 @@
 
 #include "common/ui/status_line.h"
 #include "platform/terminal/virtual_terminal.h"
+#include "tests/support/field_printers.h"
 
 namespace yagi {
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/graphics/graph_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace yagi {
 namespace {
@@ -113,15 +114,6 @@ TEST(PngWriter, DecodesToTheColoursTheCanvasShows) {
 
 class PngFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("yagi_png_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(dir_)) {
@@ -130,7 +122,8 @@ class PngFileTest : public ::testing::Test {
         return out;
     }
 
-    fs::path dir_;
+    yagi::test::TempDir work_;
+    const fs::path& dir_ = work_.path();
 };
 
 TEST_F(PngFileTest, WritesThePictureAndReplacesAnOlderFile) {

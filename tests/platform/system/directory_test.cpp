@@ -8,29 +8,19 @@
 #include <fstream>
 
 #include "platform/system/os_error.h"
+#include "tests/support/run_time_error.h"
+#include "tests/support/temp_dir.h"
 
 namespace yagi {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir : public ::testing::Test {
+class DirectoryTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("yagi-dir-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        home = fs::current_path();
-    }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(dir);
-    }
-    void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
-    fs::path dir;
-    fs::path home;
+    void touch(const std::string& name) { work_.write(name, "x"); }
+    yagi::test::TempDir work_{yagi::test::TempDir::Enter::Yes};
+    const fs::path& dir = work_.path();
 };
 
 TEST(Pattern, ExtensionMatchesInAnyCase) {
@@ -50,7 +40,7 @@ TEST(Pattern, ExtensionMatchesInAnyCase) {
     }
 }
 
-TEST_F(TempDir, ListsMatchingFilesSortedAndAsOnDisk) {
+TEST_F(DirectoryTest, ListsMatchingFilesSortedAndAsOnDisk) {
     touch("ZED.INP");
     touch("alpha.inp");
     touch("Beam.Inp");
@@ -62,24 +52,14 @@ TEST_F(TempDir, ListsMatchingFilesSortedAndAsOnDisk) {
     EXPECT_TRUE(list_files((dir / "missing").string(), "*.INP").empty());
 }
 
-TEST_F(TempDir, ChangesTheCurrentDirectoryOrSaysWhyNot) {
+TEST_F(DirectoryTest, ChangesTheCurrentDirectoryOrSaysWhyNot) {
     change_directory(dir.string());
     EXPECT_EQ(fs::path(current_directory()), fs::canonical(dir));
     touch("TEST.INP");
     EXPECT_EQ(list_files_matching("*.INP"), std::vector<std::string>{"TEST.INP"});
 
-    try {
-        change_directory((dir / "nowhere").string());
-        FAIL() << "no error";
-    } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.number(), 76);
-    }
-    try {
-        change_directory((dir / "TEST.INP").string());
-        FAIL() << "no error";
-    } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.number(), 76);  // not a directory
-    }
+    EXPECT_RUN_TIME_ERROR(change_directory((dir / "nowhere").string()), 76);
+    EXPECT_RUN_TIME_ERROR(change_directory((dir / "TEST.INP").string()), 76);  // not a directory
     EXPECT_THROW(change_directory(""), RunTimeError);
     EXPECT_EQ(fs::path(current_directory()), fs::canonical(dir));  // unchanged by the failures
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/system/run_time_error.h"
+#include "tests/support/temp_dir.h"
 
 namespace yagi {
 namespace {
@@ -16,17 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Printer, TextGoesToTheCommandWhenClosed) {
-    const fs::path out = fs::temp_directory_path() / ("yagi-lpt1-" + std::to_string(::getpid()));
-    fs::remove(out);
+    const yagi::test::TempDir dir;
+    const fs::path out = dir.path() / "LPT1.OUT";
     PrinterStream lpt1("cat > '" + out.string() + "'");
     lpt1.write("ARGELON results\r\n").write("  1   2\r\n");
     EXPECT_FALSE(fs::exists(out));  // nothing goes out before the close
     lpt1.close();
-    std::ifstream in(out, std::ios::binary);
-    std::stringstream got;
-    got << in.rdbuf();
-    EXPECT_EQ(got.str(), "ARGELON results\r\n  1   2\r\n");
-    fs::remove(out);
+    EXPECT_EQ(yagi::test::read_file(out), "ARGELON results\r\n  1   2\r\n");
 }
 
 TEST(Printer, FailuresAreDeviceErrorsWithTheirMessage) {

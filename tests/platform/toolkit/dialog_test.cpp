@@ -3,6 +3,7 @@
 
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
+#include "tests/support/toolkit_printers.h"
 
 namespace yagi {
 namespace {
