@@ -12,6 +12,9 @@ cmake -S "$here" -B "$here/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$here/build/release" -j "$jobs"
 ctest --test-dir "$here/build/release" --output-on-failure -j "$jobs"
 
+echo "== clang-tidy"
+"$here/scripts/tidy.sh" "$here/build/release"
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S "$here" -B "$here/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DYAGI_SANITIZE=ON -DYAGI_BENCH=OFF
