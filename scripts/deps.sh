@@ -6,6 +6,7 @@ YAGI_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpng-dev
     tmux
+    nec2c
 )
 
 yagi_install_missing() {
