@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "argelon/nec/nec_output.h"
@@ -18,27 +16,11 @@ namespace {
 // leaves behind can be seen; restores the variable afterwards.
 class OwnTemporaryDirectory {
   public:
-    OwnTemporaryDirectory() {
-        if (const char* old = std::getenv("TMPDIR")) {
-            old_ = old;
-        }
-        ::setenv("TMPDIR", dir_.str().c_str(), 1);
-    }
-    ~OwnTemporaryDirectory() {
-        if (old_) {
-            ::setenv("TMPDIR", old_->c_str(), 1);
-        } else {
-            ::unsetenv("TMPDIR");
-        }
-    }
-    OwnTemporaryDirectory(const OwnTemporaryDirectory&) = delete;
-    OwnTemporaryDirectory& operator=(const OwnTemporaryDirectory&) = delete;
-
     bool empty() const { return std::filesystem::is_empty(dir_.path()); }
 
   private:
     yagi::test::TempDir dir_;
-    std::optional<std::string> old_;
+    ScopedEnvironment tmpdir_{"TMPDIR", dir_.str()};
 };
 
 TEST(NecRunnerTest, AMissingProgramIsReportedAsNotInstalled) {
