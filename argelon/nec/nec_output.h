@@ -24,7 +24,7 @@ struct NecStep {
     double frequency = 0.0;  // MHz, as nec2c printed it
     int source_tag = 0;      // where the (first) voltage source sits:
     int source_segment = 0;  // its segment counted within the wire, as on the EX card
-    double r = 0.0;  // feed impedance (ohms)
+    double r = 0.0;          // feed impedance (ohms)
     double x = 0.0;
     double gain_dbi = 0.0;       // total power gain forward
     double rear_gain_dbi = 0.0;  // total power gain rearward
@@ -32,7 +32,7 @@ struct NecStep {
 };
 
 struct NecOutput {
-    std::vector<NecWire> wires;  // in the order of the structure specification
+    std::vector<NecWire> wires;  // in the order nec2c lists them
     std::vector<NecStep> steps;  // one per frequency, in the order computed
 };
 
