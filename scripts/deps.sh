@@ -7,6 +7,7 @@ YAGI_PACKAGES=(
     libpng-dev
     tmux
     clang-tidy
+    nec2c
 )
 
 yagi_install_missing() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "argelon/cli/batch_design.h"
 #include "argelon/cli/command_line.h"
 #include "argelon/engine/analysis.h"
 #include "argelon/engine/impedance_text.h"
@@ -29,26 +30,6 @@ using Json = nlohmann::ordered_json;
 
 // The plot adds this to the asked frequency before it analyses.
 constexpr double kPlotFrequencyOffset = 0.0000001;
-
-struct LoadedDesign {
-    yagi::DesignRecord record;
-    yagi::EngineGeometry geometry;
-};
-
-// Reads the design as a Load does: the file name is the base name with its extension.
-LoadedDesign load_design(const std::string& path) {
-    LoadedDesign d;
-    d.record = yagi::read_design(path, yagi::kArgelonLimits, yagi::DesignRecord{});
-    d.record.file_name = std::filesystem::path(path).filename().string();
-    d.geometry = yagi::derive_engine_geometry(d.record);
-    return d;
-}
-
-void require_positive(double f, const char* option) {
-    if (!(f > 0.0)) {
-        throw UsageError(std::string(option) + " must be above 0");
-    }
-}
 
 // The sweep as its screen shows it: heading on row 2, one row per step, the VSWR
 // column and the normalized radiation resistance line when the VSWR is shown.
@@ -106,11 +87,7 @@ int run_analyze(const AnalyzeOptions& opt) {
 
 // ---- sweep and report
 
-struct SweepOptions {
-    std::string file;
-    double start = 0.0;
-    double step = 0.0;
-    int steps = kMaxSweepSteps;
+struct SweepOptions : SweepRangeOptions {
     std::optional<double> centre;
 };
 
@@ -324,12 +301,7 @@ int run_pattern(const PatternOptions& opt) {
 }
 
 void add_sweep_options(CLI::App* cmd, SweepOptions& opt) {
-    cmd->add_option("file", opt.file, "Design file (.INP)")->required();
-    cmd->add_option("--start", opt.start, "Starting frequency (MHz)")->required();
-    cmd->add_option("--step", opt.step, "Increment (MHz); 0 computes one step")->required();
-    cmd->add_option("--steps", opt.steps, "Number of steps, 1 to 21")
-        ->check(CLI::Range(1, kMaxSweepSteps))
-        ->capture_default_str();
+    add_sweep_range_options(cmd, opt);
     cmd->add_option("--center", opt.centre,
                     "Centre VSWR frequency (MHz); a listed step, default step INT((N + 1) / 2)");
 }

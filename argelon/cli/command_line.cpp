@@ -25,6 +25,7 @@ int run_command_line(int argc, char** argv,
     BatchAction action;
     add_design_command(app, action);
     add_analysis_commands(app, action);
+    add_nec_commands(app, action);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,34 @@
+#include "argelon/cli/batch_design.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "argelon/cli/command_line.h"
+#include "common/core/design_file.h"
+
+namespace argelon {
+
+LoadedDesign load_design(const std::string& path) {
+    LoadedDesign d;
+    d.record = yagi::read_design(path, yagi::kArgelonLimits, yagi::DesignRecord{});
+    d.record.file_name = std::filesystem::path(path).filename().string();
+    d.geometry = yagi::derive_engine_geometry(d.record);
+    return d;
+}
+
+void require_positive(double f, const char* option) {
+    if (!(f > 0.0)) {
+        throw UsageError(std::string(option) + " must be above 0");
+    }
+}
+
+void add_sweep_range_options(CLI::App* cmd, SweepRangeOptions& opt) {
+    cmd->add_option("file", opt.file, "Design file (.INP)")->required();
+    cmd->add_option("--start", opt.start, "Starting frequency (MHz)")->required();
+    cmd->add_option("--step", opt.step, "Increment (MHz); 0 computes one step")->required();
+    cmd->add_option("--steps", opt.steps, "Number of steps, 1 to 21")
+        ->check(CLI::Range(1, kMaxSweepSteps))
+        ->capture_default_str();
+}
+
+}  // namespace argelon

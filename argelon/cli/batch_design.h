@@ -1,0 +1,36 @@
+#pragma once
+// What the batch subcommands share: reading the design file as a Load does,
+// checking frequencies, and the options that describe a sweep.
+#include <string>
+
+#include "argelon/engine/sweep_table.h"
+#include "common/core/design_record.h"
+
+namespace CLI {
+class App;
+}
+
+namespace argelon {
+
+struct LoadedDesign {
+    yagi::DesignRecord record;
+    yagi::EngineGeometry geometry;
+};
+
+// Reads the design as a Load does: the file name is the base name with its
+// extension; the engine geometry is derived. Throws yagi::DesignFileError.
+LoadedDesign load_design(const std::string& path);
+
+// Throws UsageError naming `option` unless f > 0.
+void require_positive(double f, const char* option);
+
+// The design file and the sweep: FILE, --start, --step and --steps (1 to 21).
+struct SweepRangeOptions {
+    std::string file;
+    double start = 0.0;
+    double step = 0.0;
+    int steps = kMaxSweepSteps;
+};
+void add_sweep_range_options(CLI::App* cmd, SweepRangeOptions& opt);
+
+}  // namespace argelon
