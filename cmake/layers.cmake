@@ -9,6 +9,7 @@ set(YAGI_LAYERS
     "platform/terminal:platform/system"
     "platform/toolkit:platform/terminal"
     "platform/graphics:platform/system"
+    "platform/display:platform/terminal,platform/graphics"
     "common/core:platform/system"
     "common/ui:common/core,platform/toolkit"
     "argelon/engine:common/core"

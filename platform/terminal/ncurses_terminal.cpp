@@ -3,9 +3,11 @@
 #define NCURSES_NOMACROS 1
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -144,6 +146,71 @@ void NcursesTerminal::restore() {
 void NcursesTerminal::beep() {
     if (active_)
         ::beep();
+}
+
+namespace {
+
+void write_all(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The terminal's answer to "which device are you" (ESC [ c): ESC [ ? 62 ; 4 ; ... c,
+// where attribute 4 means sixel graphics. Waits at most a fraction of a second.
+bool answers_sixel() {
+    write_all("\033[c");
+    std::string reply;
+    for (;;) {
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&in, 1, 300) <= 0)
+            break;
+        char c = 0;
+        if (::read(STDIN_FILENO, &c, 1) != 1)
+            break;
+        reply += c;
+        if (c == 'c' || reply.size() > 64)
+            break;
+    }
+    const std::size_t start = reply.find("[?");
+    if (start == std::string::npos)
+        return false;
+    std::string params = reply.substr(start + 2);
+    if (!params.empty() && params.back() == 'c')
+        params.pop_back();
+    std::size_t from = 0;
+    while (from <= params.size()) {
+        const std::size_t semi = params.find(';', from);
+        const std::string p = params.substr(from, semi - from);
+        if (p == "4")
+            return true;
+        if (semi == std::string::npos)
+            break;
+        from = semi + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+void NcursesTerminal::write_raw(std::string_view bytes) {
+    if (!active_)
+        return;
+    fflush(stdout);
+    write_all(bytes);
+    clearok(curscr, TRUE);
+}
+
+bool NcursesTerminal::supports_sixel() {
+    if (!sixel_) {
+        sixel_ = active_ && answers_sixel();
+    }
+    return *sixel_;
 }
 
 int NcursesTerminal::attributes_for(const Cell& cell, short& pair) const {

@@ -33,6 +33,8 @@ class NcursesTerminal : public Terminal {
     bool has_mouse() const override { return mouse_; }
     bool has_colors() const override { return colors_; }
     void beep() override;
+    void write_raw(std::string_view bytes) override;
+    bool supports_sixel() override;
 
     // Leaves curses mode and gives the terminal back as it was; the destructor
     // does this too.
@@ -54,6 +56,7 @@ class NcursesTerminal : public Terminal {
     bool too_small_ = false;
     bool left_ = false;
     bool right_ = false;
+    std::optional<bool> sixel_;  // asked once, at the first graph
 };
 
 }  // namespace yagi

@@ -188,6 +188,12 @@ class Terminal {
     virtual bool has_colors() const { return true; }
     virtual void beep() {}
 
+    // Bytes for the device itself, behind the grid's back (a sixel picture).
+    // The next present() draws the whole grid again over them.
+    virtual void write_raw(std::string_view bytes) { (void)bytes; }
+    // Whether the device shows sixel pictures: it is asked once and says so.
+    virtual bool supports_sixel() { return false; }
+
   protected:
     Screen screen_;
     MouseEvent mouse_;

@@ -42,10 +42,15 @@ class VirtualTerminal : public Terminal {
     bool has_mouse() const override { return mouse_present_; }
     bool has_colors() const override { return colors_; }
     void beep() override { ++beeps_; }
+    void write_raw(std::string_view bytes) override { raw_output_ += bytes; }
+    bool supports_sixel() override { return sixel_; }
 
     ManualClock& manual_clock() { return clock_; }
     void set_has_mouse(bool present) { mouse_present_ = present; }
     void set_has_colors(bool colors) { colors_ = colors; }
+    void set_supports_sixel(bool sixel) { sixel_ = sixel; }
+    // Every byte written past the grid, in order.
+    const std::string& raw_output() const { return raw_output_; }
 
     VirtualTerminal& key(Key k);
     VirtualTerminal& type(std::string_view utf8_text);
@@ -77,6 +82,8 @@ class VirtualTerminal : public Terminal {
     int empty_polls_ = 0;
     bool mouse_present_ = true;
     bool colors_ = true;
+    bool sixel_ = false;
+    std::string raw_output_;
 };
 
 // The key a script name stands for ("Enter", "F5", "Alt+F"); throws
