@@ -11,6 +11,14 @@ namespace dorvek {
 
 namespace {
 
+// The limits in wavelengths as the hints mean them ("2.2-39 WL", "max. = 0.075",
+// ".001 to 0.02"): what a shown limit typed in other units stands for.
+constexpr double kNominalShortestBoom = 2.2;
+constexpr double kNominalLongestBoom = 39;
+constexpr double kNominalWidestBoom = 0.075;
+constexpr double kNominalThinnestElement = 0.001;
+constexpr double kNominalThickestElement = 0.02;
+
 std::string without_leading_blanks(const std::string& s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
@@ -37,6 +45,38 @@ std::string label(Units u) {
     return std::string(units_label(u));
 }
 
+// The limits as the hints in inches and centimetres show them: the boom in
+// whole units, diameters in thousandths as single-precision numbers.
+double least_boom_shown(double lambda) {
+    return yagi::round_even(lambda * 2.2f + 0.5);
+}
+double greatest_boom_shown(double lambda) {
+    return yagi::round_even(lambda * 39);
+}
+std::string thousandths_text(double x) {
+    return yagi::numtext_single(yagi::round_even(x) / 1000);
+}
+// A shown number as it reads when typed.
+double shown_thousandths(double x) {
+    return yagi::value(thousandths_text(x));
+}
+
+// `wavelengths` when within the limits; otherwise the limit whose shown value
+// was typed; otherwise nothing.
+std::optional<double> checked(double wavelengths, bool accepted, double typed, double shown_least,
+                              double least, double shown_greatest, double greatest) {
+    if (accepted) {
+        return wavelengths;
+    }
+    if (typed == shown_least) {
+        return least;
+    }
+    if (typed == shown_greatest) {
+        return greatest;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string boom_length_hint(double frequency, Units u) {
@@ -44,8 +84,8 @@ std::string boom_length_hint(double frequency, Units u) {
         return "2.2-39 " + label(u);
     }
     const double lambda = wavelength_in_units(frequency, u);
-    return yagi::numtext(yagi::round_even(lambda * 2.2f + 0.5)) + " to" +
-           yagi::numtext(yagi::round_even(lambda * 39)) + " " + label(u);
+    return yagi::numtext(least_boom_shown(lambda)) + " to" +
+           yagi::numtext(greatest_boom_shown(lambda)) + " " + label(u);
 }
 
 std::string boom_diameter_hint(double frequency, Units u) {
@@ -53,7 +93,7 @@ std::string boom_diameter_hint(double frequency, Units u) {
         return "0.075";
     }
     const double lambda = wavelength_in_units(frequency, u);
-    return yagi::numtext_single(yagi::round_even(lambda * 75) / 1000);
+    return thousandths_text(lambda * 75);
 }
 
 std::string element_diameter_hint(double frequency, Units u) {
@@ -61,8 +101,7 @@ std::string element_diameter_hint(double frequency, Units u) {
         return ".001 to 0.02";
     }
     const double lambda = wavelength_in_units(frequency, u);
-    return yagi::numtext_single(yagi::round_even(lambda) / 1000) + " to" +
-           yagi::numtext_single(yagi::round_even(lambda * 20) / 1000);
+    return thousandths_text(lambda) + " to" + thousandths_text(lambda * 20);
 }
 
 std::string boom_length_range(double frequency, Units u) {
@@ -108,6 +147,42 @@ bool boom_diameter_accepted(double wavelengths) {
 
 bool element_diameter_accepted(double wavelengths) {
     return within(wavelengths, kThinnestElement, kThickestElement);
+}
+
+std::optional<double> accept_boom_length(double typed, double frequency, Units u) {
+    const double w = to_wavelengths(typed, frequency, u);
+    if (u == Units::Wavelengths) {
+        return boom_length_accepted(w) ? std::optional<double>(w) : std::nullopt;
+    }
+    const double lambda = wavelength_in_units(frequency, u);
+    return checked(w, boom_length_accepted(w), typed, least_boom_shown(lambda),
+                   kNominalShortestBoom, greatest_boom_shown(lambda), kNominalLongestBoom);
+}
+
+std::optional<double> accept_boom_diameter(double typed, double frequency, Units u) {
+    const double w = to_wavelengths(typed, frequency, u);
+    if (u == Units::Wavelengths || !(typed > 0)) {
+        return boom_diameter_accepted(w) ? std::optional<double>(w) : std::nullopt;
+    }
+    const double widest = shown_thousandths(wavelength_in_units(frequency, u) * 75);
+    return checked(w, boom_diameter_accepted(w), typed, widest, kNominalWidestBoom, widest,
+                   kNominalWidestBoom);
+}
+
+std::optional<double> accept_element_diameter(double typed, double frequency, Units u) {
+    const double w = to_wavelengths(typed, frequency, u);
+    if (u == Units::Wavelengths) {
+        return element_diameter_accepted(w) ? std::optional<double>(w) : std::nullopt;
+    }
+    const double lambda = wavelength_in_units(frequency, u);
+    return checked(w, element_diameter_accepted(w), typed, shown_thousandths(lambda),
+                   kNominalThinnestElement, shown_thousandths(lambda * 20),
+                   kNominalThickestElement);
+}
+
+std::optional<double> accept_gain(double typed_dbi) {
+    const double gain = typed_dbi - kDbiOverDbd;
+    return gain_accepted(gain) ? std::optional<double>(gain) : std::nullopt;
 }
 
 std::string max_gain_message(double gain_dbd) {

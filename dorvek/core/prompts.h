@@ -7,6 +7,7 @@
 // entry, converted to wavelengths, is compared with them at single precision,
 // so that a limit typed as such passes: 0.02 and 0.001 wavelengths of element
 // diameter, 2.2 and 39 wavelengths of boom.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,17 @@ bool boom_length_accepted(double wavelengths);
 bool gain_accepted(double gain_dbd);
 bool boom_diameter_accepted(double wavelengths);
 bool element_diameter_accepted(double wavelengths);
+
+// An entry typed in the chosen units, checked as its prompt checks it: the
+// value in wavelengths when accepted, nothing when the prompt asks again. The
+// hints show the limits rounded (at 144 MHz the longest boom, 3196.6 in, shows
+// as 3197 in); a value typed exactly as a hint shows a limit is accepted and
+// taken as that limit.
+std::optional<double> accept_boom_length(double typed, double frequency, Units u);
+std::optional<double> accept_boom_diameter(double typed, double frequency, Units u);
+std::optional<double> accept_element_diameter(double typed, double frequency, Units u);
+// The gain entry in dBi: G_d in dBd (the entry less 2.14) when accepted.
+std::optional<double> accept_gain(double typed_dbi);
 
 // " Theoretical Max Gain =  19.14 dBi": the gain rounded to 0.1 dBd, plus 2.14
 // in single precision.

@@ -85,6 +85,34 @@ TEST(LimitTest, LimitsTypedInOtherUnits) {
     EXPECT_FALSE(boom_length_accepted(to_wavelengths(180, 144, Units::Inches)));
 }
 
+TEST(ShownLimitTest, AValueTypedAsTheHintShowsALimitIsThatLimit) {
+    // 144 MHz in inches: the longest boom, 39 x 81.965 = 3196.6 in, shows as 3197.
+    EXPECT_EQ(accept_boom_length(3197, 144, Units::Inches), 39.0);
+    EXPECT_EQ(accept_boom_length(3198, 144, Units::Inches), std::nullopt);
+    EXPECT_EQ(accept_boom_length(3196.7, 144, Units::Inches), std::nullopt);
+    EXPECT_DOUBLE_EQ(accept_boom_length(3196, 144, Units::Inches).value(),
+                     3196 * 144 / static_cast<double>(11802.9f));
+    EXPECT_EQ(accept_boom_length(180, 144, Units::Inches), std::nullopt);
+    // 143.24 MHz: one wavelength is 82.399 in; 0.001 of it shows as .082, which
+    // is 0.000995 wavelength, below the check's 0.000999.
+    EXPECT_EQ(element_diameter_prompt(143.24, Units::Inches),
+              "Element Diameter (0.082 to 1.648 in.)");
+    EXPECT_EQ(accept_element_diameter(0.082, 143.24, Units::Inches), 0.001);
+    EXPECT_EQ(accept_element_diameter(0.0821, 143.24, Units::Inches), std::nullopt);
+    // 144.06 MHz: 0.02 x 81.930 = 1.6386 in shows as 1.639.
+    EXPECT_EQ(accept_element_diameter(1.639, 144.06, Units::Inches), 0.02);
+    // 143.994 MHz: 0.075 x 81.968 = 6.1476 in shows as 6.148.
+    EXPECT_EQ(boom_diameter_prompt(143.994, Units::Inches),
+              "Enter Boom Diameter (max. = 6.148 in.)");
+    EXPECT_EQ(accept_boom_diameter(6.148, 143.994, Units::Inches), 0.075);
+    EXPECT_EQ(accept_boom_diameter(0, 143.994, Units::Inches), std::nullopt);
+    // In wavelengths the limits are typed as they are.
+    EXPECT_EQ(accept_element_diameter(0.02, 144, Units::Wavelengths), 0.02);
+    EXPECT_EQ(accept_boom_length(39.0001, 144, Units::Wavelengths), std::nullopt);
+    EXPECT_NEAR(accept_gain(13.9).value(), 11.76, 1e-6);
+    EXPECT_EQ(accept_gain(23.71), std::nullopt);
+}
+
 TEST(ConfirmationTest, TheWindowsTexts) {
     // 10 wavelengths: G_d = 17.006, shown as 17.0 + 2.14 = 19.14 dBi.
     const std::string t = max_gain_message(gain_from_boom(10));
