@@ -1,10 +1,8 @@
 #include "dorvek/cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 
-#include "common/core/design_file.h"
 #include "platform/system/run_time_error.h"
 
 namespace dorvek {
@@ -41,9 +39,6 @@ int run_command_line(int argc, char** argv, const std::function<int()>& interact
         return 2;
     } catch (const yagi::RunTimeError& e) {
         std::cerr << "dorvek: run-time error " << e.number() << ": " << e.what() << "\n";
-        return 1;
-    } catch (const std::filesystem::filesystem_error& e) {
-        std::cerr << "dorvek: " << e.path1().string() << ": " << e.code().message() << "\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "dorvek: " << e.what() << "\n";

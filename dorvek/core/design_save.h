@@ -27,8 +27,8 @@ std::vector<yagi::ElementTexts> save_table(const Design& design);
 
 // The design file's text and the writing of it (atomically; a failure leaves
 // any old file as it was). Throw yagi::DesignFileError when the design cannot
-// be saved or a value is too wide for the file; writing throws
-// std::filesystem::filesystem_error.
+// be saved or a value is too wide for the file; a write failure raises the
+// run-time error with the system's failure number.
 std::string design_file_text(const Design& design, std::string_view date);
 void save_design(const Design& design, const std::filesystem::path& path, std::string_view date);
 

@@ -195,6 +195,17 @@ TEST(DorvekDesignTest, SaveRefusedUnlessBoomlessInInchesOrCentimetres) {
     }
 }
 
+TEST(DorvekDesignTest, AFailedWriteExitsOne) {
+    yagi::test::TempDir dir;
+    const std::string out = (dir.path() / "NO" / "X.INP").string();
+    const CliRun run = run_cli({"design", "--freq", "144", "--boom", "300", "--element-diameter",
+                                "1", "-o", out, "--json"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("dorvek: run-time error ", 0), 0u) << run.err;
+    EXPECT_EQ(lines(run.err), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
 TEST(DorvekDesignTest, SavedDesignReadsBackThroughTheSharedReader) {
     yagi::test::TempDir dir;
     const auto out = dir.path() / "TWOM.INP";
