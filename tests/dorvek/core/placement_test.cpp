@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dorvek/core/gain_boom.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_time_error.h"
 
 namespace dorvek {
@@ -33,7 +34,7 @@ TEST(GainBoomTest, TheTwoDirectionsAgree) {
 }
 
 struct PlacementCase {
-    const char* what;
+    const char* name;
     double boom;  // wavelengths
     int directors;
     double used_length;  // U, wavelengths
@@ -66,27 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
     Figures, PlacementTest,
     ::testing::Values(
         // 2.2 wavelengths: 8 directors, U about 2.16, G_u about 11.8 dBd.
-        PlacementCase{"2.2 wavelengths", 2.2, 8, 2.1591245651727373, 11.809292536732462, 0},
+        PlacementCase{"Boom2_2Wavelengths", 2.2, 8, 2.1591245651727373, 11.809292536732462, 0},
         // 39 wavelengths: 99 directors (101 elements), U about 38.7.
-        PlacementCase{"39 wavelengths", 39, 99, 38.66456146976265, 21.590190709228914, 0},
+        PlacementCase{"Boom39Wavelengths", 39, 99, 38.66456146976265, 21.590190709228914, 0},
         // 10 wavelengths hold 27 directors.
-        PlacementCase{"10 wavelengths", 10, 27, 9.660916241846891, 16.88882003771794, 0},
+        PlacementCase{"Boom10Wavelengths", 10, 27, 9.660916241846891, 16.88882003771794, 0},
         // 13.9 dBi: 2.128 wavelengths hold 7 directors, under 11.8 dBd; one
         // lengthening by 5 % (to 2.234) gives 8.
-        PlacementCase{"13.9 dBi", boom_from_gain(13.9 - kDbiOverDbd), 8, 2.1591245651727373,
+        PlacementCase{"Gain13_9Dbi", boom_from_gain(13.9 - kDbiOverDbd), 8, 2.1591245651727373,
                       11.809292536732462, 1},
         // 23.7 dBi: about 38.3 wavelengths and 98 directors.
-        PlacementCase{"23.7 dBi", boom_from_gain(23.7 - kDbiOverDbd), 98, 38.26173306381937,
+        PlacementCase{"Gain23_7Dbi", boom_from_gain(23.7 - kDbiOverDbd), 98, 38.26173306381937,
                       21.554686572989603, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    yagi::test::CaseName{});
 
 TEST(PlacementRuleTest, MinimumGainLengthensUntilReached) {
     // A very short boom is lengthened by 5 % steps until it gives 11.8 dBd; the
