@@ -24,7 +24,7 @@ set(YAGI_LAYERS
     "skeldo/cli:skeldo/ui"
     "dorvek/core:common/core"
     "dorvek/ui:dorvek/core,common/ui"
-    "dorvek/cli:dorvek/ui")
+    "dorvek/cli:dorvek/ui,dorvek/core")
 
 # Sets <out> to the modules <module> links directly, as listed above.
 function(yagi_layer_links module out)

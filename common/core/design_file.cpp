@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "common/core/number_text.h"
-#include "platform/system/run_time_error.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/run_time_error.h"
 
 namespace yagi {
 
@@ -144,19 +144,25 @@ DesignRecord read_design(const std::filesystem::path& path, ElementLimits limits
     }
 }
 
-std::string format_design(const DesignRecord& design, std::string_view identification,
-                          std::string_view date) {
-    if (design.n < 1 || design.n > kMaxElements) {
+std::string format_design_rows(std::span<const ElementTexts> rows, std::string_view units_code,
+                               std::string_view identification, std::string_view date) {
+    if (rows.empty()) {
         throw DesignFileError("the design has no elements to save");
     }
-    std::string out = numtext(design.n) + "\r\n" + design.units_code + "\r\n";
+    const int n = static_cast<int>(rows.size());
+    std::string out = numtext(n) + "\r\n";
+    out.append(units_code).append("\r\n");
     for (Column c : {Column::Length, Column::Position, Column::Diameter}) {
-        for (int k = 1; k <= design.n; ++k) {
-            const double v = (c == Column::Position && k == 1) ? 0.0 : value(design.text(k, c));
+        for (int k = 1; k <= n; ++k) {
+            const ElementTexts& e = rows[static_cast<std::size_t>(k - 1)];
+            const std::string& text = c == Column::Length     ? e.length
+                                      : c == Column::Position ? e.position
+                                                              : e.diameter;
+            const double v = (c == Column::Position && k == 1) ? 0.0 : value(text);
             const std::string field = format_mask(kFileMask, v);
             if (field.find('%') != std::string::npos) {
                 throw DesignFileError("element " + std::to_string(k) + " " + column_name(c) + " (" +
-                                      design.text(k, c) + ") is too large for a design file");
+                                      text + ") is too large for a design file");
             }
             out += field + "\r\n";
         }
@@ -164,6 +170,22 @@ std::string format_design(const DesignRecord& design, std::string_view identific
     out.append(identification).append("\r\n");
     out.append(date).append("\r\n");
     return out;
+}
+
+std::string format_design(const DesignRecord& design, std::string_view identification,
+                          std::string_view date) {
+    if (design.n < 1 || design.n > kMaxElements) {
+        throw DesignFileError("the design has no elements to save");
+    }
+    return format_design_rows(
+        std::span<const ElementTexts>(design.elements.data(), static_cast<std::size_t>(design.n)),
+        design.units_code, identification, date);
+}
+
+void write_design_rows(std::span<const ElementTexts> rows, std::string_view units_code,
+                       const std::filesystem::path& path, std::string_view identification,
+                       std::string_view date) {
+    write_file_atomically(path, format_design_rows(rows, units_code, identification, date));
 }
 
 void write_design(const DesignRecord& design, const std::filesystem::path& path,

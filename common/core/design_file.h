@@ -1,6 +1,7 @@
 #pragma once
 // The design file (".INP"): one design record as CR LF text, one value a line.
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,18 @@ DesignRecord read_design(const std::filesystem::path& path, ElementLimits limits
 // wide for the "#####.#####" mask (it would read back as 0).
 std::string format_design(const DesignRecord& design, std::string_view identification,
                           std::string_view date);
+
+// The file's text for element rows of any count (DORVEK saves designs longer
+// than the 44 elements ARGELON holds): 3N + 4 CR LF lines with N = rows.size(),
+// element 1's position written as 0. Throws DesignFileError when there are no
+// rows or a value is too wide for the "#####.#####" mask.
+std::string format_design_rows(std::span<const ElementTexts> rows, std::string_view units_code,
+                               std::string_view identification, std::string_view date);
+
+// Writes the rows atomically; failures as write_design.
+void write_design_rows(std::span<const ElementTexts> rows, std::string_view units_code,
+                       const std::filesystem::path& path, std::string_view identification,
+                       std::string_view date);
 
 // Writes the design atomically (a temporary file beside the target, then a
 // rename). Throws DesignFileError for a value too wide; raises the run-time

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/core/number_text.h"
 #include "tests/support/temp_dir.h"
@@ -75,6 +77,24 @@ TEST(DesignFileFormatTest, RefusesAValueTooWideForTheFile) {
     EXPECT_THROW(format_design(d, "A", "B"), DesignFileError);
 }
 
+// Rows beyond ARGELON's 44 elements are written all the same (DORVEK saves long
+// designs); the lines keep the layout of any design file.
+TEST(DesignFileFormatTest, RowsOfAnyCountKeepTheLayout) {
+    const std::vector<ElementTexts> rows(45, ElementTexts{"12.5", "7", ".25"});
+    const std::string text = format_design_rows(rows, "I", "ARGELON", "03-04-2021");
+    EXPECT_EQ(text.substr(0, 8), " 45\r\nI\r\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 * 45 + 4);
+    EXPECT_NE(text.find("\r\n   12.50000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n    0.00000\r\n    7.00000\r\n"),
+              std::string::npos);  // element 1 at 0
+    EXPECT_EQ(text.substr(text.size() - 21), "ARGELON\r\n03-04-2021\r\n");
+    EXPECT_THROW(format_design_rows({}, "I", "A", "B"), DesignFileError);
+    // The same bytes as the record's writer for a design it holds.
+    const DesignRecord d = three_element();
+    EXPECT_EQ(format_design_rows(std::span<const ElementTexts>(d.elements.data(), 3), "E",
+                                 "ARGELON 3.0", "01-02-2020"),
+              kThreeElement);
+}
 TEST(DesignFileParseTest, ReadsTextsWithLeadingBlanksDropped) {
     DesignRecord previous;
     DesignRecord d = parse_design(kThreeElement, kArgelonLimits, previous);
