@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -202,12 +204,13 @@ class DataLines {
 };
 
 void DataLines::read(YoReader& in, std::vector<std::string>& listing) {
-    for (int read = 0; read < t_.n + 1 && !in.at_end(); ++read) {
+    // Reading ends with the line of element N: what follows is not the design's.
+    for (bool first = true; next_element_ <= t_.n && !in.at_end(); first = false) {
         const std::string line = in.line();
         listing.push_back(line);
         // The first data line always gives diameters; a later one does when it
         // holds six blanks in a row.
-        if (read == 0 || line.find("      ") != std::string::npos) {
+        if (first || line.find("      ") != std::string::npos) {
             taper_line(line, in.line_number());
         } else {
             element_line(line, in.line_number());
@@ -313,6 +316,15 @@ std::string plain_number_text(double x) {
     return out + digits.substr(0, split) + "." + digits.substr(split);
 }
 
+// x to 12 significant digits. A length read from a file comes back from metres
+// as, say, 0.08399999999999999 for 0.084; cut to three decimals as it stands,
+// every save would take 0.001 off it. Real fourth decimals are untouched.
+double without_noise(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.12g", x);
+    return std::strtod(buf, nullptr);
+}
+
 // Exactly three decimals, cut.
 std::string cut_to_three_decimals(std::string t) {
     const std::size_t point = t.find('.');
@@ -362,8 +374,9 @@ std::string element_line(const TaperTable& t, int j) {
 }  // namespace
 
 std::string yo_field(double x, double factor) {
-    return yagi::format_mask(kFieldMask,
-                             yagi::value(cut_to_three_decimals(plain_number_text(x))) * factor);
+    return yagi::format_mask(
+        kFieldMask,
+        yagi::value(cut_to_three_decimals(plain_number_text(without_noise(x)))) * factor);
 }
 
 SkeldoDesign parse_yo_file(const std::string& content) {

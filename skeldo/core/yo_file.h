@@ -41,7 +41,9 @@ std::string format_yo_file(const TaperTable& t, const YoHeader& header);
 void write_yo_file(const TaperTable& t, const YoHeader& header, const std::filesystem::path& path);
 
 // A value as YO fields take it: its number text cut (not rounded) to three
-// decimals, times `factor`, through the mask "######.###".
+// decimals, times `factor`, through the mask "######.###". Noise below the
+// 12th significant digit is dropped first, so that values read from a file
+// are written back as they were.
 std::string yo_field(double x, double factor);
 
 }  // namespace skeldo
