@@ -23,8 +23,8 @@ bool has_equivalent_lengths(const TaperTable& t);
 // The design file text of the elements' file texts, identified "ARGELON FROM YO".
 // Throws yagi::DesignFileError for a value too wide for the file.
 std::string format_argelon_file(const TaperTable& t, std::string_view date);
-// Writes it atomically. Throws as format_argelon_file, and
-// std::filesystem::filesystem_error when the file cannot be written.
+// Writes it atomically. Throws as format_argelon_file, and raises
+// yagi::RunTimeError (the system's failure) when the file cannot be written.
 void write_argelon_file(const TaperTable& t, const std::filesystem::path& path,
                         std::string_view date);
 

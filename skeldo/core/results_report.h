@@ -20,8 +20,8 @@ std::string results_report(const TaperTable& t, FileType type);
 // 5-element design without a name.
 std::string results_file_name(std::string_view current_name, int n);
 
-// Writes the report text to a file, replacing it; throws
-// std::filesystem::filesystem_error when it cannot be written.
+// Writes the report text to a file, replacing it; raises yagi::RunTimeError
+// (the system's failure) when it cannot be written.
 void write_results_file(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace skeldo

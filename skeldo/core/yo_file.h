@@ -36,8 +36,8 @@ std::optional<std::string> yo_title_problem(std::string_view title);
 
 // The file text (CR LF lines). The design is not changed.
 std::string format_yo_file(const TaperTable& t, const YoHeader& header);
-// Writes it atomically; throws std::filesystem::filesystem_error when the file
-// cannot be written.
+// Writes it atomically; raises yagi::RunTimeError (the system's failure) when
+// the file cannot be written.
 void write_yo_file(const TaperTable& t, const YoHeader& header, const std::filesystem::path& path);
 
 // A value as YO fields take it: its number text cut (not rounded) to three
