@@ -157,6 +157,11 @@ TEST_F(TaperCommandTest, FailuresInTheProgramsOwnWords) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "skeldo: Exceeds 16 elements\n");
 
+    // A file that cannot be written: the system's error, nothing reported done.
+    run = taper({"--sections", "2:1.25,:0.875", "-o", path("NO/SUCH/DIR/X.YAG")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("skeldo: run-time error ", 0), 0u) << run.err;
+
     std::string zero = kThreeElement;
     zero.replace(zero.rfind("    0.87500"), 11, "    0.00000");
     run = run_cli({"taper", dir_.write("ZERO.INP", zero).string(), "--sections", "2:1,:1"});
