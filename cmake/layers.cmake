@@ -21,7 +21,7 @@ set(YAGI_LAYERS
     "argelon/cli:argelon/ui,argelon/nec"
     "skeldo/core:common/core"
     "skeldo/ui:skeldo/core,common/ui"
-    "skeldo/cli:skeldo/ui"
+    "skeldo/cli:skeldo/ui,skeldo/core"
     "dorvek/core:common/core"
     "dorvek/ui:dorvek/core,common/ui"
     "dorvek/cli:dorvek/ui,dorvek/core")

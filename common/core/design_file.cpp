@@ -97,10 +97,14 @@ DesignRecord parse_design(const std::string& content, ElementLimits limits,
             count = HUGE_VAL;
         }
         if (!(count >= limits.min_count && count <= limits.max_count)) {
-            throw DesignFileError("element count \"" + count_text + "\" on line " +
-                                  std::to_string(reader.line_number()) + " is outside " +
-                                  std::to_string(limits.min_count) + " to " +
-                                  std::to_string(limits.max_count));
+            const std::string message = "element count \"" + count_text + "\" on line " +
+                                        std::to_string(reader.line_number()) + " is outside " +
+                                        std::to_string(limits.min_count) + " to " +
+                                        std::to_string(limits.max_count);
+            if (count > limits.max_count) {
+                throw TooManyElementsError(message);
+            }
+            throw DesignFileError(message);
         }
         DesignRecord next;
         next.units = design.units;
@@ -139,6 +143,8 @@ DesignRecord read_design(const std::filesystem::path& path, ElementLimits limits
     }
     try {
         return parse_design(buffer.str(), limits, previous);
+    } catch (const TooManyElementsError& e) {
+        throw TooManyElementsError(path.string() + ": " + e.what());
     } catch (const DesignFileError& e) {
         throw DesignFileError(path.string() + ": " + e.what());
     }

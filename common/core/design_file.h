@@ -23,9 +23,17 @@ class DesignFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file whose element count is above the program's limit (SKELDO says so in
+// its own words; the others treat it as any other reading error).
+class TooManyElementsError : public DesignFileError {
+  public:
+    using DesignFileError::DesignFileError;
+};
+
 // Reads the design text. The units labels and factors in force start as those
 // of `previous` (a file with an unknown units code keeps them); the file name is
-// left empty for the caller. Throws DesignFileError.
+// left empty for the caller. Throws DesignFileError; TooManyElementsError when the
+// element count is above `limits.max_count`.
 DesignRecord parse_design(const std::string& content, ElementLimits limits,
                           const DesignRecord& previous);
 

@@ -191,11 +191,29 @@ TEST(DesignFileParseTest, BadFilesAreLoadingErrors) {
 
 TEST(DesignFileParseTest, TheCallersLimitsDecide) {
     std::string one = crlf({" 1", "E", "30", "0", "1", "SKELDO 1.0", "01-01-2000"});
-    EXPECT_THROW(parse_design(one, kArgelonLimits, DesignRecord{}), DesignFileError);
+    // Below the lower limit: an ordinary reading error, not "too many".
+    try {
+        parse_design(one, kArgelonLimits, DesignRecord{});
+        ADD_FAILURE() << "a 1-element design was accepted by ARGELON's limits";
+    } catch (const TooManyElementsError&) {
+        ADD_FAILURE() << "a count below the limit reported as too many";
+    } catch (const DesignFileError&) {
+    }
     EXPECT_EQ(parse_design(one, ElementLimits{1, 16}, DesignRecord{}).n, 1);
     std::string count17 = kThreeElement;
     count17.replace(0, 2, "17");
-    EXPECT_THROW(parse_design(count17, ElementLimits{1, 16}, DesignRecord{}), DesignFileError);
+    EXPECT_THROW(parse_design(count17, ElementLimits{1, 16}, DesignRecord{}),
+                 TooManyElementsError);
+    std::string count16 = kThreeElement;
+    count16.replace(0, 2, "16");
+    // 16 is within SKELDO's limits: the file then ends early, an ordinary error.
+    try {
+        parse_design(count16, ElementLimits{1, 16}, DesignRecord{});
+        ADD_FAILURE() << "a truncated 16-element file was accepted";
+    } catch (const TooManyElementsError&) {
+        ADD_FAILURE() << "16 elements reported as too many";
+    } catch (const DesignFileError&) {
+    }
 }
 
 TEST_F(DesignFileDirTest, ReadErrorsNameTheFileAndLeaveTheCallerAlone) {
