@@ -4,7 +4,7 @@ YAGI_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libcli11-dev nlohmann-json3-dev libncurses-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpng-dev libsdl2-dev
+    libpng-dev zlib1g-dev console-setup-linux libsdl2-dev
     xvfb xdotool
     tmux
     clang-tidy

@@ -6,13 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/system/run_time_error.h"
+
 namespace yagi {
 
 namespace {
 
 void check_coordinate(long long v) {
     if (v < -kMaxCoordinate || v > kMaxCoordinate) {
-        throw std::out_of_range("pixel coordinate " + std::to_string(v) + " out of range");
+        throw RunTimeError(kOverflow, "pixel coordinate " + std::to_string(v) + " out of range");
     }
 }
 
@@ -37,7 +39,8 @@ long long first_true(long long lo, long long hi, Pred pred) {
 
 int to_pixel(double value) {
     if (!std::isfinite(value) || std::fabs(value) > kMaxCoordinate) {
-        throw std::out_of_range("pixel coordinate " + std::to_string(value) + " out of range");
+        throw RunTimeError(kOverflow,
+                           "pixel coordinate " + std::to_string(value) + " out of range");
     }
     double r = std::floor(value + 0.5);
     if (r - value == 0.5 && std::fmod(r, 2.0) != 0.0) {

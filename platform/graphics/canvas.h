@@ -20,8 +20,9 @@ namespace yagi {
 constexpr int kMaxCoordinate = 1 << 24;
 
 // The pixel coordinate of a computed position: the nearest integer, halves to
-// the even integer (as BASIC turns a coordinate into an integer). Throws
-// std::out_of_range for a value that is not finite or beyond kMaxCoordinate.
+// the even integer (as BASIC turns a coordinate into an integer). A value that is
+// not finite or lies beyond kMaxCoordinate raises the run-time error (overflow),
+// so that a degenerate design ends its plot, not the program.
 int to_pixel(double value);
 
 // Full-length line pattern: every pixel drawn.
@@ -40,8 +41,9 @@ class Canvas {
     // Every pixel to colour 0.
     void clear();
 
-    // One pixel. Colours are 0-15; anything else throws std::invalid_argument,
-    // as do coordinates beyond kMaxCoordinate (std::out_of_range).
+    // One pixel. Colours are 0-15; anything else throws std::invalid_argument.
+    // Every drawing operation raises the run-time error (overflow) for a
+    // coordinate or radius beyond kMaxCoordinate.
     void pset(int x, int y, int colour);
 
     // The stored colour of a pixel, -1 outside the picture.
@@ -71,8 +73,9 @@ class Canvas {
     // radius x aspect; with an aspect above 1 the radius is the vertical radius
     // and the horizontal one is radius / aspect. Without an aspect the mode's
     // default is used (info().aspect, which is v / 2.4), so that a circle looks
-    // round on the 4:3 screen. The radius must be finite and not negative, the
-    // aspect finite and positive (std::invalid_argument otherwise).
+    // round on the 4:3 screen. A radius that is not finite raises the run-time
+    // error (overflow); a negative radius, or an aspect that is not finite and
+    // positive, throws std::invalid_argument.
     void circle(int cx, int cy, double radius, int colour);
     void circle(int cx, int cy, double radius, int colour, double aspect);
 

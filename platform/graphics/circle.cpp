@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/canvas.h"
+#include "platform/system/run_time_error.h"
 
 namespace yagi {
 
@@ -83,8 +84,11 @@ void Canvas::arc(int cx, int cy, double radius, int colour, double start, double
 
 void Canvas::outline(int cx, int cy, double radius, int colour, double aspect, bool whole,
                      double start, double end) {
-    if (!std::isfinite(radius) || radius < 0) {
-        throw std::invalid_argument("circle radius must be finite and not negative");
+    if (!std::isfinite(radius)) {
+        throw RunTimeError(kOverflow, "circle radius is not a finite number");
+    }
+    if (radius < 0) {
+        throw std::invalid_argument("circle radius must not be negative");
     }
     if (!std::isfinite(aspect) || aspect <= 0) {
         throw std::invalid_argument("circle aspect must be finite and positive");
@@ -92,11 +96,11 @@ void Canvas::outline(int cx, int cy, double radius, int colour, double aspect, b
     const double rx = aspect < 1 ? radius : radius / aspect;
     const double ry = aspect < 1 ? radius * aspect : radius;
     if (radius > kMaxCoordinate || rx > kMaxCoordinate || ry > kMaxCoordinate) {
-        throw std::out_of_range("circle radius out of range");
+        throw RunTimeError(kOverflow, "circle radius out of range");
     }
     if (cx < -kMaxCoordinate || cx > kMaxCoordinate || cy < -kMaxCoordinate ||
         cy > kMaxCoordinate) {
-        throw std::out_of_range("circle centre out of range");
+        throw RunTimeError(kOverflow, "circle centre out of range");
     }
     stored(colour);  // checks the colour before anything is drawn
     if (rx == 0 || ry == 0) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/platform/graphics/lit_pixels.h"
+#include "tests/support/run_time_error.h"
 
 namespace yagi {
 namespace {
@@ -59,8 +60,8 @@ TEST(ToPixel, RoundsToNearestWithHalvesToEven) {
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(to_pixel(value), expected) << value;
     }
-    EXPECT_THROW(to_pixel(std::nan("")), std::out_of_range);
-    EXPECT_THROW(to_pixel(1e9), std::out_of_range);
+    EXPECT_RUN_TIME_ERROR(to_pixel(std::nan("")), kOverflow);
+    EXPECT_RUN_TIME_ERROR(to_pixel(1e9), kOverflow);
 }
 
 TEST(Canvas, PsetPointAndEdges) {
@@ -78,7 +79,7 @@ TEST(Canvas, PsetPointAndEdges) {
     EXPECT_TRUE(lit_pixels(canvas).empty());
     EXPECT_THROW(canvas.pset(1, 1, 16), std::invalid_argument);
     EXPECT_THROW(canvas.pset(1, 1, -1), std::invalid_argument);
-    EXPECT_THROW(canvas.pset(kMaxCoordinate + 1, 1, 1), std::out_of_range);
+    EXPECT_RUN_TIME_ERROR(canvas.pset(kMaxCoordinate + 1, 1, 1), kOverflow);
 }
 
 TEST(Canvas, TwoColourModesShowEveryColourButZeroAsTheForeground) {
@@ -211,7 +212,7 @@ TEST(CanvasLine, ClippedLinesKeepTheirPixelsAndPatternPhase) {
     outside.line(-50, -10, 700, -1, 1);
     outside.line(640, 0, 900, 479, 1);
     EXPECT_TRUE(lit_pixels(outside).empty());
-    EXPECT_THROW(outside.line(0, 0, kMaxCoordinate + 1, 0, 1), std::out_of_range);
+    EXPECT_RUN_TIME_ERROR(outside.line(0, 0, kMaxCoordinate + 1, 0, 1), kOverflow);
 }
 
 TEST(CanvasBox, OutlineAndFilledClipAtTheEdges) {

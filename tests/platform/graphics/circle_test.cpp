@@ -8,6 +8,7 @@
 
 #include "platform/graphics/canvas.h"
 #include "tests/platform/graphics/lit_pixels.h"
+#include "tests/support/run_time_error.h"
 
 namespace yagi {
 namespace {
@@ -88,7 +89,9 @@ TEST(CanvasCircle, RadiusZeroIsOnePixelAndBadArgumentsThrow) {
     canvas.circle(10, 10, 0, 5);
     EXPECT_EQ(lit_pixels(canvas), (std::set<Pixel>{{10, 10}}));
     EXPECT_THROW(canvas.circle(10, 10, -1, 5), std::invalid_argument);
-    EXPECT_THROW(canvas.circle(10, 10, std::nan(""), 5), std::invalid_argument);
+    EXPECT_RUN_TIME_ERROR(canvas.circle(10, 10, std::nan(""), 5), kOverflow);
+    EXPECT_RUN_TIME_ERROR(canvas.circle(kMaxCoordinate + 1, 10, 5, 5), kOverflow);
+    EXPECT_RUN_TIME_ERROR(canvas.circle(10, 10, 2.0 * kMaxCoordinate, 5), kOverflow);
     EXPECT_THROW(canvas.circle(10, 10, 5, 5, 0.0), std::invalid_argument);
     EXPECT_THROW(canvas.circle(10, 10, 5, 16), std::invalid_argument);
     EXPECT_THROW(canvas.arc(10, 10, 5, 5, -0.5, 1), std::invalid_argument);

@@ -6,21 +6,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/graphics/font8x8.h"
 #include "tests/platform/graphics/lit_pixels.h"
+#include "tests/platform/graphics/test_fonts.h"
 
 namespace yagi {
 namespace {
 
 using test::lit_pixels;
 using test::Pixel;
+using test::test_fonts;
 
-// Pixels of character `code` drawn upright with its top left at (x, y).
-std::set<Pixel> upright(unsigned char code, int x, int y) {
+// Pixels of character `code` drawn upright with its top left at (x, y), in the
+// font of that many rows.
+std::set<Pixel> upright(unsigned char code, int x, int y, int rows = 8) {
+    const auto glyph = test_fonts().for_cell_height(rows).glyph(code);
     std::set<Pixel> px;
-    for (int r = 0; r < 8; ++r) {
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 8; ++c) {
-            if ((glyph(code)[static_cast<std::size_t>(r)] >> (7 - c)) & 1) {
+            if ((glyph[static_cast<std::size_t>(r)] >> (7 - c)) & 1) {
                 px.insert({x + c, y + r});
             }
         }
@@ -28,29 +31,10 @@ std::set<Pixel> upright(unsigned char code, int x, int y) {
     return px;
 }
 
-TEST(Font, PrintableAsciiAndThePcCharactersHaveDistinctGlyphs) {
-    std::set<Glyph> seen;
-    for (int code = 33; code <= 126; ++code) {
-        EXPECT_TRUE(has_glyph(static_cast<unsigned char>(code))) << code;
-        EXPECT_TRUE(seen.insert(glyph(static_cast<unsigned char>(code))).second)
-            << "glyph of " << code << " repeats an earlier one";
-    }
-    for (unsigned char code : {24, 25, 26, 27, 175, 179, 234, 241, 248}) {
-        EXPECT_TRUE(has_glyph(code)) << int{code};
-        EXPECT_TRUE(seen.insert(glyph(code)).second) << int{code};
-    }
-    EXPECT_EQ(glyph(' '), Glyph{});
-    EXPECT_EQ(glyph(0), Glyph{});
-    EXPECT_EQ(glyph(255), Glyph{});
-    // A code without a drawing shows something rather than nothing.
-    EXPECT_FALSE(has_glyph(200));
-    EXPECT_NE(glyph(200), Glyph{});
-}
-
 TEST(GraphText, DrawsTheBitmapRowsAndAdvancesXByEight) {
     Canvas canvas(12);
     int x = 100;
-    graph_text(canvas, "AB", x, 50, 12);
+    graph_text(canvas, test_fonts(), "AB", x, 50, 12);
     EXPECT_EQ(x, 116);
     std::set<Pixel> expected = upright('A', 100, 50);
     expected.merge(upright('B', 108, 50));
@@ -62,7 +46,7 @@ TEST(GraphText, LeavesTheBackgroundOfTheCellAsItWas) {
     Canvas canvas(12);
     canvas.fill_box(0, 0, 7, 7, 3);
     int x = 0;
-    graph_text(canvas, "O", x, 0, 12);
+    graph_text(canvas, test_fonts(), "O", x, 0, 12);
     const std::set<Pixel> ink = upright('O', 0, 0);
     for (int y = 0; y < 8; ++y) {
         for (int px = 0; px < 8; ++px) {
@@ -74,21 +58,21 @@ TEST(GraphText, LeavesTheBackgroundOfTheCellAsItWas) {
 TEST(GraphText, AtTheLastColumnDrawsOneCharacterAndClipsTheRest) {
     Canvas one(12);
     int x = 632;
-    graph_text(one, "W", x, 20, 12);
+    graph_text(one, test_fonts(), "W", x, 20, 12);
     EXPECT_EQ(x, 640);
     EXPECT_EQ(lit_pixels(one), upright('W', 632, 20));
 
     // Further characters fall off the right edge: nothing wraps, x still counts them.
     Canvas more(12);
     x = 632;
-    graph_text(more, "WWW", x, 20, 12);
+    graph_text(more, test_fonts(), "WWW", x, 20, 12);
     EXPECT_EQ(x, 656);
     EXPECT_EQ(lit_pixels(more), upright('W', 632, 20));
 
     // Off the bottom edge: the rows that fit.
     Canvas low(2);
     x = 0;
-    graph_text(low, "W", x, 196, 1);
+    graph_text(low, test_fonts(), "W", x, 196, 1);
     std::set<Pixel> expected;
     for (const Pixel& p : upright('W', 0, 196)) {
         if (p.second < 200) {
@@ -102,10 +86,11 @@ TEST(GraphText, AtTheLastColumnDrawsOneCharacterAndClipsTheRest) {
 // `bottom`, bitmap row i on column x + i, or downwards (direction 2) from `top`,
 // bitmap row i on column x - i.
 std::set<Pixel> turned(unsigned char code, int x, int edge, int direction) {
+    const auto glyph = test_fonts().cell8.glyph(code);
     std::set<Pixel> px;
     for (int i = 0; i < 8; ++i) {
         for (int c = 0; c < 8; ++c) {
-            if ((glyph(code)[static_cast<std::size_t>(i)] >> (7 - c)) & 1) {
+            if ((glyph[static_cast<std::size_t>(i)] >> (7 - c)) & 1) {
                 px.insert(direction == 1 ? Pixel{x + i, edge - c} : Pixel{x - i, edge + c});
             }
         }
@@ -115,7 +100,7 @@ std::set<Pixel> turned(unsigned char code, int x, int edge, int direction) {
 
 TEST(GraphTextRotated, UpwardsEndsAboveYWithTheFirstCharacterLowest) {
     Canvas canvas(12);
-    graph_text_rotated(canvas, "RL", 66, 312, 1, 12);
+    graph_text_rotated(canvas, test_fonts(), "RL", 66, 312, 1, 12);
     // Rows 296-311: "R" on 304-311, "L" on 296-303, columns 66-73.
     std::set<Pixel> expected = turned('R', 66, 311, 1);
     expected.merge(turned('L', 66, 303, 1));
@@ -127,7 +112,7 @@ TEST(GraphTextRotated, UpwardsEndsAboveYWithTheFirstCharacterLowest) {
 
 TEST(GraphTextRotated, DownwardsStartsAtYWithColumnsToTheLeft) {
     Canvas canvas(12);
-    graph_text_rotated(canvas, "PF", 572, 168, 2, 5);
+    graph_text_rotated(canvas, test_fonts(), "PF", 572, 168, 2, 5);
     // Rows 168-183: "P" on 168-175, "F" on 176-183, columns 565-572.
     std::set<Pixel> expected = turned('P', 572, 168, 2);
     expected.merge(turned('F', 572, 176, 2));
@@ -136,7 +121,7 @@ TEST(GraphTextRotated, DownwardsStartsAtYWithColumnsToTheLeft) {
         EXPECT_TRUE(x >= 565 && x <= 572 && y >= 168 && y <= 183) << x << "," << y;
     }
     EXPECT_EQ(canvas.point(expected.begin()->first, expected.begin()->second), 5);
-    EXPECT_THROW(graph_text_rotated(canvas, "X", 0, 0, 3, 1), std::invalid_argument);
+    EXPECT_THROW(graph_text_rotated(canvas, test_fonts(), "X", 0, 0, 3, 1), std::invalid_argument);
 }
 
 TEST(PrintAt, PlacesTextInTheModesCellsAndReplacesWhatWasThere) {
@@ -151,10 +136,10 @@ TEST(PrintAt, PlacesTextInTheModesCellsAndReplacesWhatWasThere) {
         Canvas canvas(c.mode);
         const int cell = canvas.info().cell_height;
         canvas.fill_box(0, 0, 639, canvas.height() - 1, 5);
-        EXPECT_EQ(print_at(canvas, c.row, 79, "AB", 12), 81);
+        EXPECT_EQ(print_at(canvas, test_fonts(), c.row, 79, "AB", 12), 81);
         // Columns 79 and 80: pixels 624-639; the cells are cleared, glyphs on top.
-        std::set<Pixel> ink = upright('A', 624, c.top);
-        ink.merge(upright('B', 632, c.top));
+        std::set<Pixel> ink = upright('A', 624, c.top, cell);
+        ink.merge(upright('B', 632, c.top, cell));
         const int fg = canvas.point(ink.begin()->first, ink.begin()->second);
         EXPECT_EQ(canvas.shown_colour(ink.begin()->first, ink.begin()->second),
                   c.mode == 9 || c.mode == 12 ? 12 : 15);
@@ -173,13 +158,13 @@ TEST(PrintAt, PlacesTextInTheModesCellsAndReplacesWhatWasThere) {
 
 TEST(PrintAt, TextBeyondTheGridIsNotDrawn) {
     Canvas canvas(12);
-    EXPECT_EQ(print_at(canvas, 1, 80, "ABC", 12), 83);
-    EXPECT_EQ(lit_pixels(canvas), upright('A', 632, 0));
+    EXPECT_EQ(print_at(canvas, test_fonts(), 1, 80, "ABC", 12), 83);
+    EXPECT_EQ(lit_pixels(canvas), upright('A', 632, 0, 16));
     Canvas below(12);
-    print_at(below, 31, 1, "A", 12);
-    print_at(below, 0, 1, "A", 12);
+    print_at(below, test_fonts(), 31, 1, "A", 12);
+    print_at(below, test_fonts(), 0, 1, "A", 12);
     EXPECT_TRUE(lit_pixels(below).empty());
-    EXPECT_THROW(print_at(below, 1, 1, "A", 16), std::invalid_argument);
+    EXPECT_THROW(print_at(below, test_fonts(), 1, 1, "A", 16), std::invalid_argument);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/graphics/graph_text.h"
+#include "tests/platform/graphics/test_fonts.h"
 #include "tests/support/temp_dir.h"
 
 namespace yagi {
@@ -63,7 +64,7 @@ Canvas sample(int mode) {
     canvas.line(0, canvas.height() - 1, 639, 30, 14, 0xF0F0);
     canvas.circle(320, canvas.height() / 2, 150, 11);
     int x = 200;
-    graph_text(canvas, "ARGELON 3.0", x, 100, 12);
+    graph_text(canvas, test::test_fonts(), "ARGELON 3.0", x, 100, 12);
     return canvas;
 }
 
