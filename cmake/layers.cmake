@@ -18,7 +18,7 @@ set(YAGI_LAYERS
     "argelon/graphics:argelon/engine,platform/graphics"
     "argelon/nec:common/core"
     "argelon/ui:argelon/design,argelon/report,argelon/graphics,common/ui"
-    "argelon/cli:argelon/ui,argelon/nec"
+    "argelon/cli:argelon/ui,argelon/nec,argelon/graphics"
     "skeldo/core:common/core"
     "skeldo/ui:skeldo/core,common/ui"
     "skeldo/cli:skeldo/ui,skeldo/core"

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "argelon/cli/batch_design.h"
+#include "argelon/cli/analysis_options.h"
 #include "argelon/cli/command_line.h"
 #include "argelon/engine/analysis.h"
 #include "argelon/engine/impedance_text.h"
 #include "argelon/engine/pattern_grid.h"
 #include "argelon/engine/sweep.h"
 #include "argelon/engine/vswr.h"
+#include "argelon/graphics/pattern_plot.h"
 #include "argelon/report/report.h"
 #include "argelon/report/sweep_layout.h"
 #include "common/core/design_file.h"
@@ -27,9 +28,6 @@ namespace argelon {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The plot adds this to the asked frequency before it analyses.
-constexpr double kPlotFrequencyOffset = 0.0000001;
 
 // The sweep as its screen shows it: heading on row 2, one row per step, the VSWR
 // column and the normalized radiation resistance line when the VSWR is shown.
@@ -86,45 +84,6 @@ int run_analyze(const AnalyzeOptions& opt) {
 }
 
 // ---- sweep and report
-
-struct SweepOptions : SweepRangeOptions {
-    std::optional<double> centre;
-};
-
-struct SweepRun {
-    LoadedDesign design;
-    SweepTable sweep;
-    ResultTable results;
-    std::optional<VswrSummary> vswr;  // none for a single step
-};
-
-// Runs the sweep and the VSWR column. Returns nullopt after reporting a centre
-// frequency that is not listed.
-std::optional<SweepRun> run_sweep_and_vswr(const SweepOptions& opt) {
-    require_positive(opt.start, "--start");
-    const bool single = opt.steps == 1 || opt.step == 0.0;
-    if (single && opt.centre) {
-        throw UsageError("--center needs a sweep of more than one step");
-    }
-    SweepRun run;
-    run.design = load_design(opt.file);
-    auto work = std::make_unique<AnalysisWorkspace>();
-    run_sweep(run.design.geometry, SweepRequest{opt.start, opt.step, opt.steps}, *work, run.sweep,
-              run.results);
-    if (single) {
-        return run;
-    }
-    int centre = default_centre_index(run.sweep.n);
-    if (opt.centre) {
-        centre = find_listed_step(run.sweep, *opt.centre);
-        if (centre == 0) {
-            std::cerr << "argelon: FREQUENCY NOT LISTED\n";
-            return std::nullopt;
-        }
-    }
-    run.vswr = compute_vswr(run.sweep, run.results, centre);
-    return run;
-}
 
 Json sweep_json(const SweepRun& run) {
     Json steps = Json::array();
@@ -202,69 +161,20 @@ int run_report(const ReportOptions& opt) {
 
 // ---- pattern
 
-struct PatternOptions {
-    std::string file;
-    double frequency = 0.0;
-    std::string plane;
-    int yagis = 1;
-    std::optional<double> spacing;
-    bool ground = false;
-    std::vector<double> heights;
+// The pattern command's options and --json.
+struct PatternCommandOptions {
+    PatternOptions pattern;
     bool json = false;
 };
 
-PatternPlane plane_of(const std::string& name) {
-    if (name == "e") {
-        return PatternPlane::E;
-    }
-    return name == "h" ? PatternPlane::H : PatternPlane::ThreeD;
-}
-
-// The plot questions' answers from the options; bad combinations are usage errors.
-StackSettings stack_settings(const PatternOptions& opt) {
-    StackSettings stack;
-    stack.count = opt.yagis;
-    if (opt.ground) {
-        if (opt.plane == "e") {
-            throw UsageError("--ground only with --plane h or 3d: the E-plane is free space");
-        }
-        if (opt.spacing) {
-            throw UsageError("--spacing is for stacks in free space, not over ground");
-        }
-        if (opt.heights.size() != static_cast<std::size_t>(opt.yagis)) {
-            throw UsageError("--ground needs --heights with one height per Yagi");
-        }
-        stack.ground = true;
-        for (std::size_t s = 0; s < opt.heights.size(); ++s) {
-            if (opt.heights[s] == 0.0) {
-                throw UsageError("a height of 0 wavelengths is not allowed");
-            }
-            stack.heights[s + 1] = opt.heights[s];
-        }
-        return stack;
-    }
-    if (!opt.heights.empty()) {
-        throw UsageError("--heights only with --ground");
-    }
-    if (opt.yagis == 1) {
-        if (opt.spacing) {
-            throw UsageError("--spacing only with more than one Yagi");
-        }
-        return stack;
-    }
-    if (!opt.spacing || *opt.spacing == 0.0) {
-        throw UsageError("more than one Yagi in free space needs a --spacing other than 0");
-    }
-    stack.spacing = *opt.spacing;
-    return stack;
-}
-
-int run_pattern(const PatternOptions& opt) {
+int run_pattern(const PatternCommandOptions& command) {
+    const PatternOptions& opt = command.pattern;
+    const bool json = command.json;
     require_positive(opt.frequency, "--freq");
     const StackSettings stack = stack_settings(opt);
     const PatternPlane plane = plane_of(opt.plane);
     const LoadedDesign design = load_design(opt.file);
-    const double frequency = opt.frequency + kPlotFrequencyOffset;
+    const double frequency = plot_analysis_frequency(opt.frequency);
     auto work = std::make_unique<AnalysisWorkspace>();
     compute_currents(design.geometry, frequency, *work);
 
@@ -272,7 +182,7 @@ int run_pattern(const PatternOptions& opt) {
     std::string listing;
     PatternFillHooks hooks;
     hooks.sample = [&](int u, int s, const PatternSample& x) {
-        if (opt.json) {
+        if (json) {
             samples.push_back({{"u", u}, {"s", s}, {"gain_dbi", x.gain_dbi}, {"fb_db", x.fb_db}});
         } else {
             listing += yagi::format_mask("###  ##  ####.##  ####.##",
@@ -283,7 +193,7 @@ int run_pattern(const PatternOptions& opt) {
     auto grid = std::make_unique<PatternGrid>();
     fill_pattern_grid(work->field, stack, plane, *grid, hooks);
 
-    if (opt.json) {
+    if (json) {
         const Json out = {{"plane", opt.plane},
                           {"frequency", frequency},
                           {"normalising_gain", grid->normalising_gain},
@@ -298,12 +208,6 @@ int run_pattern(const PatternOptions& opt) {
               << "  U   S  GAIN (dBi) F/B (dB)\n"
               << listing;
     return 0;
-}
-
-void add_sweep_options(CLI::App* cmd, SweepOptions& opt) {
-    add_sweep_range_options(cmd, opt);
-    cmd->add_option("--center", opt.centre,
-                    "Centre VSWR frequency (MHz); a listed step, default step INT((N + 1) / 2)");
 }
 
 }  // namespace
@@ -323,28 +227,19 @@ void add_analysis_commands(CLI::App& app, BatchAction& action) {
         auto json = std::make_shared<bool>(false);
         CLI::App* cmd = app.add_subcommand(
             "sweep", "Gain, F/B, feed impedance and VSWR over up to 21 frequencies");
-        add_sweep_options(cmd, *opt);
+        add_design_file_option(cmd, opt->file);
+        add_sweep_options(cmd, *opt, true);
         cmd->add_flag("--json", *json, "Print the results as JSON");
         cmd->callback([opt, json, &action] {
             action = [opt, json] { return run_sweep_command(*opt, *json); };
         });
     }
     {
-        auto opt = std::make_shared<PatternOptions>();
+        auto opt = std::make_shared<PatternCommandOptions>();
         CLI::App* cmd =
             app.add_subcommand("pattern", "Compute the pattern grid of a polar or 3-D plot");
-        cmd->add_option("file", opt->file, "Design file (.INP)")->required();
-        cmd->add_option("--freq", opt->frequency, "Analysis frequency (MHz)")->required();
-        cmd->add_option("--plane", opt->plane, "e (E-plane), h (H-plane) or 3d")
-            ->required()
-            ->check(CLI::IsMember({"e", "h", "3d"}));
-        cmd->add_option("--yagis", opt->yagis, "Number of stacked Yagis, 1 to 8")
-            ->check(CLI::Range(1, 8))
-            ->capture_default_str();
-        cmd->add_option("--spacing", opt->spacing, "Spacing between Yagis in free space (W/L)");
-        cmd->add_flag("--ground", opt->ground, "Over a perfect ground plane (h and 3d only)");
-        cmd->add_option("--heights", opt->heights, "Height of each Yagi over ground (W/L)")
-            ->delimiter(',');
+        add_design_file_option(cmd, opt->pattern.file);
+        add_pattern_options(cmd, opt->pattern, true);
         cmd->add_flag("--json", opt->json, "Print the grid's computed entries as JSON");
         cmd->callback([opt, &action] { action = [opt] { return run_pattern(*opt); }; });
     }
@@ -352,7 +247,8 @@ void add_analysis_commands(CLI::App& app, BatchAction& action) {
         auto opt = std::make_shared<ReportOptions>();
         CLI::App* cmd = app.add_subcommand(
             "report", "Write the results report of a sweep, as Save Results does");
-        add_sweep_options(cmd, opt->sweep);
+        add_design_file_option(cmd, opt->sweep.file);
+        add_sweep_options(cmd, opt->sweep, true);
         cmd->add_option("--header", opt->header, "Header line (at most 60 characters)");
         cmd->add_option("-o,--output", opt->output, "Report file (.DAT)")->required();
         cmd->callback([opt, &action] { action = [opt] { return run_report(*opt); }; });

@@ -22,13 +22,24 @@ void require_positive(double f, const char* option) {
     }
 }
 
+void add_design_file_option(CLI::App* cmd, std::string& file) {
+    cmd->add_option("file", file, "Design file (.INP)")->required();
+}
+
 void add_sweep_range_options(CLI::App* cmd, SweepRangeOptions& opt) {
-    cmd->add_option("file", opt.file, "Design file (.INP)")->required();
-    cmd->add_option("--start", opt.start, "Starting frequency (MHz)")->required();
-    cmd->add_option("--step", opt.step, "Increment (MHz); 0 computes one step")->required();
-    cmd->add_option("--steps", opt.steps, "Number of steps, 1 to 21")
-        ->check(CLI::Range(1, kMaxSweepSteps))
-        ->capture_default_str();
+    add_design_file_option(cmd, opt.file);
+    add_sweep_range_flags(cmd, opt, true);
+}
+
+SweepRangeHandles add_sweep_range_flags(CLI::App* cmd, SweepRangeOptions& opt, bool required) {
+    SweepRangeHandles h{};
+    h.start = cmd->add_option("--start", opt.start, "Starting frequency (MHz)")->required(required);
+    h.step = cmd->add_option("--step", opt.step, "Increment (MHz); 0 computes one step")
+                 ->required(required);
+    h.steps = cmd->add_option("--steps", opt.steps, "Number of steps, 1 to 21")
+                  ->check(CLI::Range(1, kMaxSweepSteps))
+                  ->capture_default_str();
+    return h;
 }
 
 }  // namespace argelon

@@ -8,7 +8,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace argelon {
 
@@ -24,6 +25,9 @@ LoadedDesign load_design(const std::string& path);
 // Throws UsageError naming `option` unless f > 0.
 void require_positive(double f, const char* option);
 
+// The design file, the next positional argument.
+void add_design_file_option(CLI::App* cmd, std::string& file);
+
 // The design file and the sweep: FILE, --start, --step and --steps (1 to 21).
 struct SweepRangeOptions {
     std::string file;
@@ -32,5 +36,14 @@ struct SweepRangeOptions {
     int steps = kMaxSweepSteps;
 };
 void add_sweep_range_options(CLI::App* cmd, SweepRangeOptions& opt);
+
+// --start, --step and --steps alone. With `required` false the caller checks
+// whether --start and --step were given.
+struct SweepRangeHandles {
+    CLI::Option* start;
+    CLI::Option* step;
+    CLI::Option* steps;
+};
+SweepRangeHandles add_sweep_range_flags(CLI::App* cmd, SweepRangeOptions& opt, bool required);
 
 }  // namespace argelon
