@@ -1,5 +1,6 @@
 #include "common/ui/file_dialogs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -135,6 +136,13 @@ std::string_view save_error_message(int number) {
 
 int design_save(Toolkit& tk, const std::string& file_name, const DesignRecord& design,
                 std::string_view identification, bool show_mouse) {
+    const auto n = static_cast<std::size_t>(std::clamp(design.n, 0, kMaxElements));
+    return design_save(tk, file_name, std::span<const ElementTexts>(design.elements.data(), n),
+                       design.units_code, identification, show_mouse);
+}
+
+int design_save(Toolkit& tk, const std::string& file_name, std::span<const ElementTexts> rows,
+                std::string_view units_code, std::string_view identification, bool show_mouse) {
     const std::string directory = read_directory();
     bool exists = false;
     for (const std::string& name : list_files(directory, "*.INP")) {
@@ -155,8 +163,8 @@ int design_save(Toolkit& tk, const std::string& file_name, const DesignRecord& d
     }
     int number = 0;
     try {
-        write_design(design, join_directory(directory, file_name), identification,
-                     tk.terminal().clock().date_text());
+        write_design_rows(rows, units_code, join_directory(directory, file_name), identification,
+                          tk.terminal().clock().date_text());
         return kSaveDone;
     } catch (const RunTimeError& e) {
         number = e.number();

@@ -4,6 +4,7 @@
 // the event loop of a one-field dialog. Paths are POSIX paths: no drive, "/"
 // separates the parts.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,11 @@ std::string_view save_error_message(int number);
 // Writing is atomic: a failed save leaves an existing file as it was.
 int design_save(Toolkit& tk, const std::string& file_name, const DesignRecord& design,
                 std::string_view identification, bool show_mouse = false);
+// The same for element rows of any count in the units of `units_code`: DORVEK's
+// designs may be longer than the 44 elements a design record holds.
+int design_save(Toolkit& tk, const std::string& file_name, std::span<const ElementTexts> rows,
+                std::string_view units_code, std::string_view identification,
+                bool show_mouse = false);
 
 // The message for an error number while changing directory.
 std::string_view change_directory_message(int number);
