@@ -7,11 +7,15 @@
 
 namespace dorvek {
 
-int run_command_line(int argc, char** argv, const std::function<int()>& interactive) {
+int run_command_line(int argc, char** argv,
+                     const std::function<int(const InteractiveOptions&)>& interactive) {
     CLI::App app{"DORVEK - long Yagi-Uda antenna design", "dorvek"};
     app.set_version_flag("--version", std::string("dorvek ") + kVersion);
     app.require_subcommand(0, 1);
     app.footer("Without a subcommand DORVEK runs its full-screen interface.");
+
+    InteractiveOptions screen;
+    app.add_flag("--mono", screen.mono, "Start in the monochrome scheme");
 
     BatchAction action;
     add_design_command(app, action);
@@ -30,7 +34,7 @@ int run_command_line(int argc, char** argv, const std::function<int()>& interact
     }
 
     if (!action) {
-        return interactive ? interactive() : 0;
+        return interactive ? interactive(screen) : 0;
     }
     try {
         return action();

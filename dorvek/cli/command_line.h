@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "dorvek/ui/interactive.h"
+
 namespace CLI {
 class App;
 }
@@ -30,7 +32,12 @@ using BatchAction = std::function<int()>;
 void add_design_command(CLI::App& app, BatchAction& action);
 
 // Runs the command line; returns the exit status (0 done, 1 bad input or a failed
-// computation, 2 bad usage). `interactive` runs when no subcommand is given.
-int run_command_line(int argc, char** argv, const std::function<int()>& interactive);
+// computation, 2 bad usage). `interactive` runs the full-screen program when no
+// subcommand is given.
+int run_command_line(int argc, char** argv,
+                     const std::function<int(const InteractiveOptions&)>& interactive);
+inline int run_command_line(int argc, char** argv, const std::function<int()>& interactive) {
+    return run_command_line(argc, argv, [&](const InteractiveOptions&) { return interactive(); });
+}
 
 }  // namespace dorvek

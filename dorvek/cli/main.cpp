@@ -1,11 +1,18 @@
+#include <exception>
 #include <iostream>
 
 #include "dorvek/cli/command_line.h"
+#include "dorvek/ui/interactive.h"
+#include "platform/terminal/ncurses_terminal.h"
 
 int main(int argc, char** argv) {
-    return dorvek::run_command_line(argc, argv, [] {
-        std::cerr << "dorvek: the full-screen DORVEK is not built yet; use \"dorvek design\" "
-                     "(see dorvek --help)\n";
-        return 2;
+    return dorvek::run_command_line(argc, argv, [](const dorvek::InteractiveOptions& options) {
+        try {
+            yagi::NcursesTerminal terminal;
+            return dorvek::run_interactive(terminal, options);
+        } catch (const std::exception& e) {
+            std::cerr << "dorvek: " << e.what() << "\n";
+            return 1;
+        }
     });
 }
