@@ -271,5 +271,32 @@ TEST(DorvekDesignTest, HelpVersionAndTheScreenProgram) {
     EXPECT_EQ(run_cli({"--frobnicate"}).status, 2);
 }
 
+TEST(DorvekDesignTest, TheScreenProgramTakesMonoAndNoFile) {
+    bool mono = false;
+    auto run_screen = [&mono](std::vector<std::string> args) {
+        std::vector<std::string> words{"dorvek"};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) {
+            argv.push_back(w.data());
+        }
+        std::ostringstream err;
+        std::streambuf* old_err = std::cerr.rdbuf(err.rdbuf());
+        const int status = run_command_line(static_cast<int>(argv.size()), argv.data(),
+                                            [&mono](const InteractiveOptions& o) {
+                                                mono = o.mono;
+                                                return 99;
+                                            });
+        std::cerr.rdbuf(old_err);
+        return status;
+    };
+    EXPECT_EQ(run_screen({"--mono"}), 99);
+    EXPECT_TRUE(mono);
+    EXPECT_EQ(run_screen({}), 99);
+    EXPECT_FALSE(mono);
+    // A design cannot be loaded into DORVEK.
+    EXPECT_EQ(run_screen({"BEAM.INP"}), 2);
+}
+
 }  // namespace
 }  // namespace dorvek::testing

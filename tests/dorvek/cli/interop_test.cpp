@@ -68,9 +68,9 @@ TEST(DorvekArgelonTest, ArgelonLoadsADesignSavedByDorvek) {
     EXPECT_NEAR(2 * g["radius"][last].get<double>(), 0.01, 1e-9);  // 1 cm
 }
 
-TEST(DorvekArgelonTest, WithoutASubcommandDorvekSaysTheScreenIsNotThereYet) {
-    const Result r = run(std::string(DORVEK_PROGRAM) + " 2>&1");
-    EXPECT_EQ(r.status, 2);
+TEST(DorvekArgelonTest, WithoutATerminalTheScreenProgramSaysSoInOneLine) {
+    const Result r = run(std::string(DORVEK_PROGRAM) + " </dev/null 2>&1");
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     EXPECT_EQ(r.out.rfind("dorvek: ", 0), 0u) << r.out;
 }
