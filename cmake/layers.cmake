@@ -17,7 +17,7 @@ set(YAGI_LAYERS
     "argelon/report:argelon/engine"
     "argelon/graphics:argelon/engine,platform/graphics"
     "argelon/nec:common/core"
-    "argelon/ui:argelon/design,argelon/report,argelon/graphics,common/ui"
+    "argelon/ui:argelon/design,argelon/report,argelon/graphics,platform/display,common/ui"
     "argelon/cli:argelon/ui,argelon/nec,argelon/graphics"
     "skeldo/core:common/core"
     "skeldo/ui:skeldo/core,common/ui"

@@ -3,15 +3,24 @@
 // dispatcher with its screen refresh, the prompt box, the help key, the Quit
 // question and the exit screen.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "argelon/ui/argelon_state.h"
 #include "argelon/ui/menu_table.h"
 #include "common/ui/field_input.h"
+#include "platform/display/graph_display.h"
+#include "platform/graphics/text_fonts.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace argelon {
+
+class GraphView;
+
+// Opens the display a graph screen is shown on.
+using GraphDisplayFactory = std::function<std::unique_ptr<yagi::GraphDisplay>()>;
 
 class ArgelonProgram {
   public:
@@ -56,11 +65,33 @@ class ArgelonProgram {
     void choose_display(int colour);
     void choose_units(int item);
     void show_help(Help topic);
+    // The Graphics menu.
+    void polar_plot();
+    void linear_plot();
+    void three_d_plot();
+    void smith_chart(bool normalized);
+    void graph_of_results();
+    void display_antenna();
     // "Quit?" and the save question: true when the program is to end.
     bool quit_question();
 
     // How the sweep looks for Escape between steps (tests replace it).
     void set_escape_poll(std::function<bool()> poll) { escape_poll_ = std::move(poll); }
+    // What the graph screens are shown on (tests hand in a display of their
+    // own). By default the backend chosen at the first graph screen: sixel,
+    // a window or braille (backend_for).
+    void set_graph_display(GraphDisplayFactory factory) { graph_display_ = std::move(factory); }
+
+    // Whether a graph screen can be opened: a design, a graphics mode and the
+    // fonts of graph text (read at the first graph; a message tells the user
+    // when they cannot be read).
+    bool graphics_ready();
+    // The pattern plots' pause before their graph screen: the screen black,
+    // 0.75 seconds by the clock.
+    void graph_pause();
+    // A graph screen in the current graphics mode; P saves its picture as
+    // "<DESIGN>-<plot>.PNG".
+    std::unique_ptr<GraphView> open_graph(std::string_view plot);
 
     ArgelonState& state() { return st_; }
     yagi::Toolkit& toolkit() { return tk_; }
@@ -79,6 +110,9 @@ class ArgelonProgram {
     ArgelonState& st_;
     std::string directory_;
     std::function<bool()> escape_poll_;
+    GraphDisplayFactory graph_display_;
+    std::optional<yagi::DisplayBackend> backend_;
+    std::unique_ptr<yagi::TextFonts> fonts_;
 };
 
 // The exit screen: a four-line note, a short pause, a clear screen.
