@@ -1,5 +1,7 @@
 #include "platform/display/sixel_display.h"
 
+#include <variant>
+
 #include "platform/display/sixel.h"
 
 namespace yagi {
@@ -12,6 +14,15 @@ void SixelDisplay::show(const Canvas& canvas) {
         shown_ = true;
     }
     term_.write_raw("\033[H" + encode_sixel(canvas));
+}
+
+InputEvent SixelDisplay::read_event() {
+    if (!shown_)
+        return term_.read_event();
+    const InputEvent event = term_.wait_event();
+    if (const Key* key = std::get_if<Key>(&event); key && *key == keys::kCtrlC)
+        throw ProgramExit();
+    return event;
 }
 
 void SixelDisplay::close() {

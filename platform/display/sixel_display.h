@@ -9,7 +9,9 @@ class SixelDisplay : public GraphDisplay {
   public:
     explicit SixelDisplay(Terminal& terminal) : term_(terminal) {}
     void show(const Canvas& canvas) override;
-    InputEvent read_event() override { return term_.read_event(); }
+    // Reads the device without showing the text grid first: drawing the grid
+    // would paint it over the picture. Ctrl+C and the signals end the program.
+    InputEvent read_event() override;
     void close() override;
 
   private:

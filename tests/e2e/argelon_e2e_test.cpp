@@ -268,5 +268,74 @@ TEST_F(ArgelonE2eTest, SweepOfASampleDesignSavedAsResultsMatchesTheBatchReportAn
         << "the design was not to be saved";
 }
 
+// Braille cells (U+2800 to U+28FF) on the screen: their UTF-8 starts E2 A0 to E2 A3.
+int braille_cells(const std::string& screen) {
+    int n = 0;
+    for (std::size_t i = 0; i + 2 < screen.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(screen[i]);
+        const auto b1 = static_cast<unsigned char>(screen[i + 1]);
+        if (b0 == 0xE2 && b1 >= 0xA0 && b1 <= 0xA3)
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(ArgelonE2eTest, PolarPlotInBrailleSavesItsPictureAndReturnsToTheMenu) {
+    session->type("PS1='$ '; echo SHELL-READ''Y");
+    session->keys("Enter");
+    wait_for("SHELL-READY");
+    session->type("cd " + shell_quote(dir.string()) + " && YAGI_GRAPHICS=braille " +
+                  argelon_command(" 3EL20M.INP") + "; echo ARGELON-EXIT=$?");
+    session->keys("Enter");
+    wait_for("LEN(ft.)");
+    session->keys("Escape");
+    wait_for_idle("LEN(ft.)");
+
+    // F4: the frequency, the E-plane, one Yagi.
+    session->keys("F4");
+    wait_for("Frequency (mHz)");
+    session->type("14.2");
+    session->keys("Enter");
+    wait_for("Radiation Pattern");
+    session->keys("Enter");
+    wait_for("Number of Yagis (1-8)");
+    session->keys("Enter");
+    ASSERT_TRUE(session->wait_until([](const std::string& s) { return braille_cells(s) > 100; },
+                                    kScreenTimeout))
+        << "no picture in braille:\n"
+        << session->capture_text();
+    EXPECT_FALSE(shows(session->capture_text(), "Files"));
+
+    // Keys the graph screen ignores keep the picture up; P saves it.
+    session->type("x");
+    session->keys("Up");
+    session->type("p");
+    const fs::path png = dir / "3EL20M-POLAR.PNG";
+    ASSERT_TRUE(
+        session->wait_until([&](const std::string&) { return fs::exists(png); }, kScreenTimeout))
+        << "P wrote no picture";
+    EXPECT_GT(braille_cells(session->capture_text()), 100);
+
+    // Enter: the menu screen again.
+    session->keys("Enter");
+    wait_for_idle("Number of Yagis");
+    EXPECT_EQ(braille_cells(session->capture_text()), 0);
+    EXPECT_TRUE(shows(session->capture()[0], "Graphics"));
+
+    // The saved picture is the one `argelon plot` draws for the same answers.
+    const CommandResult batch = run(argelon_command(
+        " plot polar " + shell_quote((dir / "3EL20M.INP").string()) + " --freq 14.2 --plane e -o " +
+        shell_quote((dir / "BATCH.PNG").string()) + " 2>&1"));
+    ASSERT_EQ(batch.status, 0) << batch.out;
+    EXPECT_EQ(read_bytes(png), read_bytes(dir / "BATCH.PNG"));
+
+    session->keys("C-x");
+    wait_for("Quit?");
+    session->keys("Enter");
+    wait_for("Save 3EL20M.INP");
+    session->keys("Enter");
+    wait_for("ARGELON-EXIT=0");
+}
+
 }  // namespace
 }  // namespace yagi::e2e

@@ -69,6 +69,17 @@ TEST(GraphDisplay, SixelWritesThePictureAndClearsItAtTheEnd) {
     EXPECT_GT(vt.present_count(), presents);  // the text screen is drawn again
 }
 
+TEST(GraphDisplay, SixelReadsKeysWithoutDrawingTheTextGridOverThePicture) {
+    VirtualTerminal vt;
+    auto display = open_graph_display(DisplayBackend::Sixel, vt);
+    display->show(Canvas(12));
+    const int presents = vt.present_count();
+    vt.script("x{Ctrl+C}");
+    EXPECT_EQ(std::get<Key>(display->read_event()), (Key{U'x', 0}));
+    EXPECT_EQ(vt.present_count(), presents);
+    EXPECT_THROW(display->read_event(), ProgramExit);
+}
+
 TEST(GraphDisplay, CtrlCEndsTheProgramFromAGraphScreen) {
     VirtualTerminal vt;
     auto display = open_graph_display(DisplayBackend::Braille, vt);
