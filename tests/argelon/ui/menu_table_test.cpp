@@ -79,14 +79,11 @@ TEST(MenuTableTest, HotKeysAreBoundOnlyWhenTheirItemsMeanSomething) {
 namespace argelon {
 namespace {
 
-// Every item a user can choose runs a command, except the graph screens, which
-// this build does not have yet; titles and separators run none.
+// Every item a user can choose runs a command; titles and separators run none.
 TEST(MenuTableTest, EveryItemCarriesItsCommand) {
     for (const MenuEntry& e : menu_entries(MenuConditions{})) {
         const bool choosable = e.item != 0 && e.text != "-";
-        const bool graph = e.menu == kGraphicsMenu;
-        EXPECT_EQ(e.command != nullptr, choosable && !graph)
-            << e.menu << "," << e.item << " " << e.text;
+        EXPECT_EQ(e.command != nullptr, choosable) << e.menu << "," << e.item << " " << e.text;
         EXPECT_EQ(menu_command(e.menu, e.item), e.command);
     }
     EXPECT_EQ(menu_command(kFilesMenu, 20), nullptr);
