@@ -221,6 +221,14 @@ void Toolkit::draw_pulldown(int menu, int selected) {
     }
 }
 
+const Toolkit::Shortcut* Toolkit::shortcut_for(const Key& k) const {
+    for (const Shortcut& s : shortcuts_) {
+        if (s.key == k && title_enabled(s.menu) && item_selectable(s.menu, s.item))
+            return &s;
+    }
+    return nullptr;
+}
+
 void Toolkit::choose(int menu, int item) {
     chosen_menu_ = menu;
     chosen_item_ = item;
@@ -343,6 +351,13 @@ int Toolkit::run_menu(int menu) {
             term_.show_cursor(false);
             const InputEvent event = term_.read_event();
             if (const Key* k = std::get_if<Key>(&event)) {
+                // A shortcut key works in an open pull-down too: its item is chosen.
+                if (const Shortcut* s = shortcut_for(*k);
+                    s != nullptr && (k->extended() || k->ch < 32)) {
+                    draw_title(current, false);
+                    choose(s->menu, s->item);
+                    return s->menu;
+                }
                 step = pulldown_key(p, *k);
             } else if (const MouseEvent* m = std::get_if<MouseEvent>(&event)) {
                 step = pulldown_click(p, *m);
@@ -369,13 +384,8 @@ Key Toolkit::menu_inkey() {
             const int m = next_menu(0, 1);
             if (title_enabled(m))
                 run_menu(m);
-        } else {
-            for (const Shortcut& s : shortcuts_) {
-                if (s.key == *k && title_enabled(s.menu) && item_selectable(s.menu, s.item)) {
-                    choose(s.menu, s.item);
-                    break;
-                }
-            }
+        } else if (const Shortcut* s = shortcut_for(*k)) {
+            choose(s->menu, s->item);
         }
         return *k;
     }

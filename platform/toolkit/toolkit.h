@@ -307,6 +307,8 @@ class Toolkit {
     void draw_menu_text(int row, int col, const std::string& text, int access, int fore, int back,
                         int access_fore);
     void choose(int menu, int item);
+    // The shortcut of an enabled item bound to the key, nullptr when none.
+    const Shortcut* shortcut_for(const Key& k) const;
 
     Terminal& term_;
     int fore_ = 7;

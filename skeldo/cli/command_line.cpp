@@ -38,11 +38,16 @@ int run_action(const BatchAction& action) {
 
 }  // namespace
 
-int run_command_line(int argc, char** argv, const std::function<int()>& interactive) {
+int run_command_line(int argc, char** argv,
+                     const std::function<int(const InteractiveOptions&)>& interactive) {
     CLI::App app{"SKELDO - tapered and cylindrical Yagi elements", "skeldo"};
     app.set_version_flag("--version", std::string("skeldo ") + kVersion);
     app.require_subcommand(0, 1);
     app.footer("Without a subcommand SKELDO runs its full-screen interface.");
+
+    InteractiveOptions screen;
+    app.add_flag("--mono", screen.mono, "Start in the monochrome scheme");
+    app.add_option("file", screen.file, "Design file (.INP or .YAG) to load at start-up");
 
     BatchAction action;
     add_equivalent_command(app, action);
@@ -62,7 +67,7 @@ int run_command_line(int argc, char** argv, const std::function<int()>& interact
         return 2;
     }
     if (!action) {
-        return interactive ? interactive() : 0;
+        return interactive ? interactive(screen) : 0;
     }
     return run_action(action);
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "skeldo/ui/interactive.h"
+
 namespace CLI {
 class App;
 }
@@ -32,7 +34,9 @@ void add_convert_command(CLI::App& app, BatchAction& action);
 void add_taper_command(CLI::App& app, BatchAction& action);
 
 // Runs the command line; returns the exit status (0 done, 1 bad input or a failed
-// computation, 2 bad usage). `interactive` runs when no subcommand is given.
-int run_command_line(int argc, char** argv, const std::function<int()>& interactive);
+// computation, 2 bad usage). `interactive` runs when no subcommand is given,
+// with the options of the full-screen program (--mono, a design to load).
+int run_command_line(int argc, char** argv,
+                     const std::function<int(const InteractiveOptions&)>& interactive);
 
 }  // namespace skeldo

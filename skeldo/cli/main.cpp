@@ -1,11 +1,17 @@
 #include <iostream>
 
+#include "platform/terminal/ncurses_terminal.h"
 #include "skeldo/cli/command_line.h"
+#include "skeldo/ui/interactive.h"
 
 int main(int argc, char** argv) {
-    return skeldo::run_command_line(argc, argv, [] {
-        std::cerr << "skeldo: the full-screen SKELDO is not built yet; use a subcommand "
-                     "(skeldo --help)\n";
-        return 2;
+    return skeldo::run_command_line(argc, argv, [](const skeldo::InteractiveOptions& options) {
+        try {
+            yagi::NcursesTerminal terminal;
+            return skeldo::run_interactive(terminal, options);
+        } catch (const std::exception& e) {
+            std::cerr << "skeldo: " << e.what() << "\n";
+            return 1;
+        }
     });
 }

@@ -16,13 +16,18 @@ constexpr double kFineStep = static_cast<double>(1.001f);
 // evaluations.
 class TipEvaluator {
   public:
-    TipEvaluator(std::span<Section> sections, double wavelength, double reference_radius, double k)
+    TipEvaluator(std::span<Section> sections, double wavelength, double reference_radius, double k,
+                 const TipSearchPoll& poll)
         : sections_(sections),
           wavelength_(wavelength),
           reference_radius_(reference_radius),
-          k_(k) {}
+          k_(k),
+          poll_(poll) {}
 
     double operator()(double tip) {
+        if (poll_ && !poll_()) {
+            throw TipSearchStopped();
+        }
         if (evaluations_ >= kMaxTipEvaluations) {
             throw TipSearchError("Tip not found after " + std::to_string(kMaxTipEvaluations) +
                                  " tries");
@@ -38,13 +43,14 @@ class TipEvaluator {
     double wavelength_;
     double reference_radius_;
     double k_;
+    const TipSearchPoll& poll_;
     int evaluations_ = 0;
 };
 
 }  // namespace
 
 TipSearchResult tip_search(std::span<Section> sections, double target, double wavelength,
-                           double reference_radius, double k) {
+                           double reference_radius, double k, const TipSearchPoll& poll) {
     if (sections.empty()) {
         throw TipSearchError("No sections to search");
     }
@@ -56,7 +62,7 @@ TipSearchResult tip_search(std::span<Section> sections, double target, double wa
     if (!(tip > 0.0)) {
         throw TipSearchError("Inner sections too long: no room for the tip");
     }
-    TipEvaluator evaluate(sections, wavelength, reference_radius, k);
+    TipEvaluator evaluate(sections, wavelength, reference_radius, k, poll);
     double equivalent = kStartFactor * target;
     while (target > equivalent) {
         equivalent = evaluate(tip);
@@ -87,9 +93,9 @@ TipSearchResult tip_search(std::span<Section> sections, double target, double wa
     return r;
 }
 
-TipSearchResult tip_search(TaperTable& t, int j, double target) {
+TipSearchResult tip_search(TaperTable& t, int j, double target, const TipSearchPoll& poll) {
     return tip_search(t.element(j).schedule(), target, t.wavelength, t.reference_radius,
-                      w2pv_constant(t.algorithm));
+                      w2pv_constant(t.algorithm), poll);
 }
 
 }  // namespace skeldo

@@ -3,6 +3,7 @@
 // makes a tapered half element electrically equal to a uniform one, found by
 // lengthening the tip in steps of 1% and then 0.1% until the W2PV equivalent
 // half-length reaches the wanted one.
+#include <functional>
 #include <span>
 #include <stdexcept>
 
@@ -19,6 +20,16 @@ class TipSearchError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The search was stopped from outside (the user pressed Escape).
+class TipSearchStopped : public TipSearchError {
+  public:
+    TipSearchStopped() : TipSearchError("Search stopped") {}
+};
+
+// Asked before every evaluation; false stops the search. A screen looks at
+// its keyboard here; the poll may also throw to leave at once.
+using TipSearchPoll = std::function<bool()>;
+
 struct TipSearchResult {
     double tip_length = 0.0;            // metres
     double physical_half_length = 0.0;  // metres, all sections
@@ -30,13 +41,14 @@ struct TipSearchResult {
 // `target` (metres), on a grid of 0.1% steps. Throws TipSearchError when the
 // inner sections leave no room for a tip, when the first tip tried is already
 // electrically too long (the search only lengthens), or after
-// kMaxTipEvaluations evaluations; yagi::RunTimeError as w2pv_equivalent does.
+// kMaxTipEvaluations evaluations; TipSearchStopped when `poll` says stop;
+// yagi::RunTimeError as w2pv_equivalent does.
 TipSearchResult tip_search(std::span<Section> sections, double target, double wavelength,
-                           double reference_radius, double k);
+                           double reference_radius, double k, const TipSearchPoll& poll = {});
 
 // Element j of the table with its wavelength, reference radius and algorithm.
 // Its results are then those of store_equivalent() with the target: the target
 // is the equivalent half-length.
-TipSearchResult tip_search(TaperTable& t, int j, double target);
+TipSearchResult tip_search(TaperTable& t, int j, double target, const TipSearchPoll& poll = {});
 
 }  // namespace skeldo

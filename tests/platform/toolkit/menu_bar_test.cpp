@@ -118,6 +118,10 @@ TEST_F(MenuBarTest, KeyboardChoices) {
         {"{Ctrl+X}", {1, 6}},
         {"{F5}", {0, 0}},  // shortcut of a greyed item
         {"x{Enter}{Alt+Z}", {0, 0}},
+        // A shortcut key chooses its item from an open pull-down too.
+        {"{Alt+U}{F3}", {1, 2}},
+        {"{Alt+F}{Down}{Ctrl+X}", {1, 6}},
+        {"{Alt+U}{F5}{Enter}", {3, 1}},  // greyed: the pull-down stays
     };
     for (const Case& c : cases) {
         tk.menu_check(yagi::MenuCheck::Menu);

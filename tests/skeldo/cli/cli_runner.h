@@ -16,8 +16,8 @@ struct CliRun {
 };
 
 // Without a subcommand the runner's stand-in for the full-screen program
-// returns 99.
-inline CliRun run_cli(std::vector<std::string> args) {
+// returns 99, and keeps the options it was given in `screen` when asked.
+inline CliRun run_cli(std::vector<std::string> args, InteractiveOptions* screen = nullptr) {
     std::vector<std::string> words{"skeldo"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -28,7 +28,13 @@ inline CliRun run_cli(std::vector<std::string> args) {
     std::streambuf* old_out = std::cout.rdbuf(out.rdbuf());
     std::streambuf* old_err = std::cerr.rdbuf(err.rdbuf());
     CliRun run;
-    run.status = run_command_line(static_cast<int>(argv.size()), argv.data(), [] { return 99; });
+    run.status = run_command_line(static_cast<int>(argv.size()), argv.data(),
+                                  [screen](const InteractiveOptions& options) {
+                                      if (screen != nullptr) {
+                                          *screen = options;
+                                      }
+                                      return 99;
+                                  });
     std::cout.rdbuf(old_out);
     std::cerr.rdbuf(old_err);
     run.out = out.str();

@@ -101,8 +101,16 @@ TEST(SkeldoCommandLineTest, HelpVersionAndTheFullScreenProgram) {
     for (const char* sub : {"equivalent", "convert", "taper"}) {
         EXPECT_NE(run.out.find(sub), std::string::npos) << sub;
     }
-    EXPECT_EQ(run_cli({}).status, 99);
-    EXPECT_EQ(run_cli({"frobnicate"}).status, 2);
+    InteractiveOptions screen;
+    EXPECT_EQ(run_cli({}, &screen).status, 99);
+    EXPECT_FALSE(screen.mono);
+    EXPECT_TRUE(screen.file.empty());
+    // A design named without a subcommand is loaded by the full-screen program.
+    EXPECT_EQ(run_cli({"--mono", "BEAM.YAG"}, &screen).status, 99);
+    EXPECT_TRUE(screen.mono);
+    EXPECT_EQ(screen.file, "BEAM.YAG");
+    EXPECT_EQ(run_cli({"--frobnicate"}).status, 2);
+    EXPECT_EQ(run_cli({"A.INP", "B.INP"}).status, 2);
 }
 
 }  // namespace

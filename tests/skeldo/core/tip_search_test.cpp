@@ -100,5 +100,22 @@ TEST(TipSearchTest, TheEndlessSearchStopsAtTheEvaluationLimit) {
     }
 }
 
+TEST(TipSearchTest, ThePollIsAskedBeforeEveryEvaluationAndCanStopTheSearch) {
+    // The documented one-section case takes twelve evaluations: the poll is
+    // asked twelve times, and a poll that says stop at its fifth question
+    // ends the search after four.
+    int asked = 0;
+    TaperTable t = one_element('M', 14.2, {{0.0, 0.875}});
+    const TipSearchResult r = tip_search(t, 1, 2.0, [&asked] {
+        ++asked;
+        return true;
+    });
+    EXPECT_EQ(asked, r.evaluations);
+    EXPECT_EQ(asked, 12);
+    asked = 0;
+    EXPECT_THROW(tip_search(t, 1, 2.0, [&asked] { return ++asked < 5; }), TipSearchStopped);
+    EXPECT_EQ(asked, 5);
+}
+
 }  // namespace
 }  // namespace skeldo

@@ -1,0 +1,38 @@
+#pragma once
+// The seven help screens: their text and the interior of the message window
+// each page is shown in. Topic n is Help menu item n and help context n;
+// "Mounting Plates" has a second page.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skeldo {
+
+constexpr int kHelpTopicCount = 7;
+
+// The help contexts: topic n is Help menu item n. None (0) shows nothing, as
+// does any number outside 1..7.
+enum class Help : int {
+    None = 0,
+    UsingSkeldo = 1,
+    Elements = 2,
+    Files = 3,
+    Mounting = 4,
+    CylindricalToTaper = 5,
+    TaperToCylindrical = 6,
+    Units = 7,
+};
+
+struct HelpPage {
+    int row1, col1, row2, col2;           // interior of the window
+    std::vector<std::string_view> lines;  // the heading first
+};
+
+// Page 1 (or 2, which only the mounting topic has) of a topic; nullptr for a
+// page that does not exist.
+const HelpPage* help_page(Help context, int page = 1);
+
+// Lines joined as the message box takes them: each line ended by "|".
+std::string help_text(const HelpPage& page);
+
+}  // namespace skeldo

@@ -1,0 +1,250 @@
+#include "skeldo/ui/program.h"
+
+#include <variant>
+
+#include "common/core/number_text.h"
+#include "common/ui/field_input.h"
+#include "common/ui/status_line.h"
+#include "platform/system/clock.h"
+#include "skeldo/core/messages.h"
+
+namespace skeldo {
+
+namespace {
+
+// Escape pressed since the last look; any other key or click is kept for later.
+bool escape_pending(yagi::Terminal& term) {
+    const auto event = term.read_event_nowait();
+    if (!event) {
+        return false;
+    }
+    if (const yagi::Key* k = std::get_if<yagi::Key>(&*event); k && *k == yagi::keys::kEscape) {
+        return true;
+    }
+    term.push_back(*event);
+    return false;
+}
+
+// Commands after which the hint reads "Use <TAB>": the menu choices that only
+// set something, and Change Directory.
+bool leaves_tab_cue(int menu, int item) {
+    return menu == kAlgorithmMenu || menu == kUnitsMenu || menu == kMountMenu ||
+           menu == kHelpMenu || (menu == kFilesMenu && item == 6);
+}
+
+}  // namespace
+
+double PromptAnswer::value() const {
+    return kind == Kind::Typed ? yagi::value(text) : 0.0;
+}
+
+SkeldoProgram::SkeldoProgram(yagi::Toolkit& tk, SkeldoState& state) : tk_(tk), st_(state) {}
+
+void SkeldoProgram::set_colours(Colours c) {
+    tk_.color(c.fore, c.back);
+}
+
+void SkeldoProgram::print_at(int row, int col, std::string_view text, Colours c) {
+    const int fore = tk_.fore();
+    const int back = tk_.back();
+    set_colours(c);
+    tk_.print_at(row, col, text);
+    tk_.color(fore, back);
+}
+
+void SkeldoProgram::print_centred(int row, std::string_view text, Colours c) {
+    const int col = static_cast<int>(yagi::round_even(40.0 - yagi::text_length(text) / 2.0));
+    print_at(row, col, text, c);
+}
+
+void SkeldoProgram::clear_rows(int first, int last) {
+    for (int row = first; row <= last && row <= yagi::kScreenRows; ++row) {
+        print_at(row, 1, std::string(yagi::kScreenCols, ' '), st_.normal());
+    }
+}
+
+void SkeldoProgram::flash_message(int row, int col, std::string_view text, Colours c, bool beep) {
+    print_at(row, col, text, c);
+    if (beep) {
+        yagi::error_beep(tk_);
+    }
+    tk_.terminal().present();
+    tk_.terminal().clock().wait(2.0);
+    normal_colours();
+    clear_rows(row, row);
+}
+
+void SkeldoProgram::draw_status_line() {
+    yagi::status_line(tk_, yagi::Program::Skeldo, st_.highlight().fore);
+    normal_colours();
+}
+
+void SkeldoProgram::start_up() {
+    yagi::Terminal& term = tk_.terminal();
+    term.set_help_handler([this] { show_help_topic(tk_, st_.help_context); });
+    term.set_help_trap(true);
+    tk_.menu_init();
+    tk_.window_init();
+    st_.table.units_code = 'I';
+    st_.table.algorithm = Algorithm::Original;
+    st_.mounting = Mounting::None;
+    st_.mount_item = 1;
+    st_.help_context = Help::None;
+    redraw();
+    yagi::status_cue(tk_, yagi::Cue::UseTab);
+    tk_.mouse_show();
+}
+
+MenuConditions SkeldoProgram::menu_conditions() const {
+    MenuConditions c;
+    c.results = st_.results;
+    c.units = st_.table.units_code;
+    c.algorithm = st_.table.algorithm;
+    c.mount_item = st_.mount_item;
+    c.file_type = st_.file_type;
+    c.design = st_.has_design();
+    c.help_context = st_.help_context;
+    c.f8_bound = st_.f8_bound;
+    c.f2_bound = st_.f2_bound;
+    return c;
+}
+
+void SkeldoProgram::build_menu_bar() {
+    const MenuConditions c = menu_conditions();
+    tk_.menu_init();
+    for (const MenuEntry& e : menu_entries(c)) {
+        tk_.menu_set_item(e.menu, e.item, e.state, e.text, e.access);
+    }
+    for (const HotKey& h : hot_keys(c)) {
+        tk_.shortcut_key_set(h.key, h.menu, h.item);
+    }
+    st_.f8_bound = f8_bound_after(c);
+    st_.f2_bound = f2_bound_after(c);
+    if (st_.colour) {
+        tk_.menu_colours(0, 7, 4, 8, 15, 0, 12);
+    } else {
+        tk_.menu_colours(0, 7, 15, 8, 7, 0, 15);
+    }
+    tk_.menu_preprocess();
+}
+
+void SkeldoProgram::redraw() {
+    tk_.terminal().set_help_trap(true);
+    tk_.mouse_hide();
+    build_menu_bar();
+    normal_colours();
+    tk_.cls();
+    tk_.menu_show();
+    tk_.mouse_show();
+    if (!st_.current_name.empty()) {
+        print_at(1, 63, "File: " + st_.current_name, st_.highlight());
+    }
+    draw_status_line();
+}
+
+void SkeldoProgram::main_loop() {
+    for (;;) {
+        st_.exit_requested = false;
+        yagi::status_cue(tk_, yagi::Cue::HitAlt);
+        try {
+            while (!st_.exit_requested) {
+                tk_.show_cursor(false);
+                tk_.menu_inkey();
+                while (tk_.menu_check(yagi::MenuCheck::Pending) != 0) {
+                    const int menu = tk_.menu_check(yagi::MenuCheck::Menu);
+                    const int item = tk_.menu_check(yagi::MenuCheck::Item);
+                    run_command(menu, item);
+                }
+            }
+        } catch (const yagi::RunTimeError& e) {
+            // The error trap: the command is abandoned; the loop starts again.
+            // Anything else thrown is a fault of the program and is not hidden.
+            report_run_time_error(e);
+            continue;
+        }
+        if (quit_question()) {
+            return;
+        }
+    }
+}
+
+void SkeldoProgram::run_command(int menu, int item) {
+    tk_.show_cursor(false);
+    if (const Command command = menu_command(menu, item)) {
+        command(*this);
+    }
+    redraw();
+    yagi::status_cue(tk_, leaves_tab_cue(menu, item) ? yagi::Cue::UseTab : yagi::Cue::HitAlt);
+}
+
+void SkeldoProgram::report_run_time_error(const yagi::RunTimeError& e) {
+    tk_.window_close(0);
+    if (e.number() == yagi::kDivisionByZero) {
+        const std::string message = data_error_message(st_.file_type);
+        const int col = static_cast<int>(yagi::round_even(40.0 - yagi::text_length(message) / 2.0));
+        flash_message(23, col, message, st_.highlight());
+    }
+    redraw();
+}
+
+PromptAnswer SkeldoProgram::value_prompt(std::string_view prompt, std::string_view default_text,
+                                         int width) {
+    set_colours(SkeldoState::prompt());
+    const int len = yagi::text_length(prompt);
+    const int col = static_cast<int>(yagi::round_even(35.0 - len / 2.0));
+    for (;;) {
+        tk_.window_open(1, 11, col, 13, col + len + 13, "");
+        tk_.window_locate(2, 4);
+        tk_.window_print(-1, prompt);
+        const yagi::FieldResult r =
+            yagi::field_input(tk_, {width, yagi::kNumberChars, 3}, default_text, st_.normal().fore,
+                              st_.normal().back);
+        tk_.window_close(1);
+        tk_.mouse_show();
+        switch (r.end) {
+            case yagi::FieldEnd::Escape:
+                return {PromptAnswer::Kind::Escape, {}};
+            case yagi::FieldEnd::Enter:
+                return {PromptAnswer::Kind::Unchanged, {}};
+            case yagi::FieldEnd::Typed:
+                // The user cannot type the blank a default's number text starts
+                // with: the same text is the default accepted unchanged.
+                if (!default_text.empty() && r.text == default_text) {
+                    return {PromptAnswer::Kind::Unchanged, r.text};
+                }
+                return {PromptAnswer::Kind::Typed, r.text};
+            case yagi::FieldEnd::Navigate:
+            case yagi::FieldEnd::MenuClick:
+                break;  // not an answer: ask again
+        }
+    }
+}
+
+void SkeldoProgram::wait_key() {
+    yagi::error_beep(tk_);
+    print_at(25, 2, std::string(78, ' '), st_.inverse());
+    print_centred(25, " > > > Hit any key to continue < < < ", st_.highlight());
+    tk_.mouse_border(1, 1, 25, 80);
+    tk_.show_cursor(false);
+    for (;;) {
+        const yagi::InputEvent e = tk_.terminal().read_event();
+        if (std::holds_alternative<yagi::Key>(e)) {
+            break;
+        }
+        if (const auto* m = std::get_if<yagi::MouseEvent>(&e); m && m->left) {
+            break;
+        }
+    }
+    normal_colours();
+    tk_.mouse_border(1, 1, 24, 80);
+    draw_status_line();
+}
+
+std::function<bool()> SkeldoProgram::escape_poll() {
+    if (escape_poll_) {
+        return escape_poll_;
+    }
+    return [this] { return escape_pending(tk_.terminal()); };
+}
+
+}  // namespace skeldo
