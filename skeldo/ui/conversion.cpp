@@ -355,6 +355,7 @@ void ConversionSequence::finish_element(int j) {
     store_total_length(t_, j, st_.boom_diameter);
     p_.print_at(total_row_, 1, total_length_line(t_, j), st_.normal());
     p_.wait_key();
+    yagi::status_cue(tk_, yagi::Cue::HitEsc);
 }
 
 }  // namespace skeldo
