@@ -103,8 +103,7 @@ TEST(SkeldoMenuTableTest, F1IsBoundToTheHelpItemOfTheContext) {
 // Every item a user can choose runs a command; titles and separators run none.
 TEST(SkeldoMenuTableTest, EveryItemCarriesItsCommand) {
     const auto m = menu_entries(MenuConditions{});
-    EXPECT_EQ(std::count_if(m.begin(), m.end(), [](const MenuEntry& e) { return e.item == 0; }),
-              6);
+    EXPECT_EQ(std::count_if(m.begin(), m.end(), [](const MenuEntry& e) { return e.item == 0; }), 6);
     for (const MenuEntry& e : m) {
         const bool choosable = e.item != 0 && e.text != "-";
         EXPECT_EQ(e.command != nullptr, choosable) << e.menu << "," << e.item << " " << e.text;

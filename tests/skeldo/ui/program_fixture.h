@@ -76,9 +76,7 @@ class SkeldoScreenTest : public ::testing::Test {
     }
     // The screen as it stood when the script ran out (boxes still up), or as
     // the routine left it.
-    const yagi::Screen& screen() const {
-        return finished_ ? vt_.screen() : vt_.exhausted_screen();
-    }
+    const yagi::Screen& screen() const { return finished_ ? vt_.screen() : vt_.exhausted_screen(); }
     bool shows(std::string_view text) const {
         return screen().dump().find(text) != std::string::npos;
     }
