@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "skeldo/core/argelon_file.h"
+#include "skeldo/ui/interactive.h"
 #include "tests/skeldo/ui/program_fixture.h"
 
 namespace skeldo::test {
@@ -169,6 +170,38 @@ TEST_F(ShellTest, ADivisionByZeroShowsTheDataErrorAndReturnsToTheMenu) {
     EXPECT_EQ(shown.at(23, 25).bg, 15);
     EXPECT_EQ(row(23).find("Error"), std::string::npos);
     EXPECT_NE(row(25).find("Hit <ALT>"), std::string::npos);
+}
+
+TEST_F(ShellTest, TheMonochromeSchemeDrawsOnBlack) {
+    st().colour = false;
+    program_.redraw();
+    EXPECT_EQ(vt_.screen().at(12, 40).bg, 0);
+    EXPECT_EQ(vt_.screen().at(25, 70).fg, 0);  // the directory: black on white
+}
+
+TEST(SkeldoInteractiveTest, EveryWayOutPassesTheExitScreen) {
+    yagi::test::TempDir dir{yagi::test::TempDir::Enter::Yes};
+    RecordingTerminal vt;
+    vt.script("{Ctrl+C}");
+    EXPECT_EQ(run_interactive(vt, {}), 0);
+    ASSERT_FALSE(vt.recorder.shown.empty());
+    EXPECT_EQ(vt.recorder.shown.back().text(10, 30, 30), "SKELDO - tapered Yagi elements");
+    EXPECT_EQ(vt.screen().dump().find("SKELDO"), std::string::npos);
+    // Quit from the menu.
+    RecordingTerminal quit;
+    quit.script("{Ctrl+X}{Enter}");
+    EXPECT_EQ(run_interactive(quit, {}), 0);
+    EXPECT_EQ(quit.recorder.shown.back().text(10, 30, 6), "SKELDO");
+}
+
+TEST(SkeldoInteractiveTest, ADesignThatCannotBeReadIsReportedAndMonoIsTaken) {
+    yagi::test::TempDir dir{yagi::test::TempDir::Enter::Yes};
+    RecordingTerminal vt;
+    EXPECT_FALSE(yagi::run_headless([&] { run_interactive(vt, {true, "MISSING.INP"}); }));
+    EXPECT_NE(vt.exhausted_screen().dump().find("  Loading error"), std::string::npos);
+    RecordingTerminal mono;
+    EXPECT_FALSE(yagi::run_headless([&] { run_interactive(mono, {true, ""}); }));
+    EXPECT_EQ(mono.exhausted_screen().at(12, 40).bg, 0);
 }
 
 }  // namespace
