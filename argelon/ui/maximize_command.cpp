@@ -2,14 +2,12 @@
 // position for the most forward gain or the best F/B, with the VSWR at a lower
 // and an upper frequency shown beside every step.
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "argelon/design/maximize_run.h"
 #include "argelon/design/maximizer.h"
-#include "argelon/engine/impedance_text.h"
-#include "argelon/engine/vswr.h"
 #include "argelon/ui/program.h"
 #include "common/core/number_text.h"
 #include "common/ui/field_input.h"
@@ -44,12 +42,7 @@ bool escape_typed(yagi::Terminal& term) {
     return false;
 }
 
-// One trial design at F1, F2 and F3: the three rows as a sweep of three steps
-// with its VSWR against F2.
-struct Trial {
-    SweepTable sweep;
-    ResultTable results;
-};
+using Trial = MaximizeTrial;
 
 enum class RunEnd { Answered, Stopped };
 
@@ -75,9 +68,9 @@ class Maximizer {
     };
     // The climb from the field's value, its summary and the Replace question;
     // nothing when Escape stopped it (the field then holds the trial value).
-    std::optional<Proposal> search(std::string& text);
-    // Evaluates the design as stored; false when Escape stopped it.
-    bool evaluate(Trial& trial);
+    std::optional<Proposal> search(int element);
+    // The Replace question under the summary: true for "Y".
+    bool ask_replace(double proposal);
     void draw_title(int element);
     void print_table_heading();
     void print_step_row(int row, double value, const Trial& trial);
@@ -85,8 +78,7 @@ class Maximizer {
     void scroll_window(int lines);
     void clear_row(int row);
     bool escape_requested();
-    double metric(const Trial& trial) const;
-    std::string& field(int element);
+    MaximizeRequest request(int element) const;
 
     ArgelonProgram& program_;
     yagi::Toolkit& tk_;
@@ -204,45 +196,18 @@ bool Maximizer::ask_frequencies() {
     return true;
 }
 
-std::string& Maximizer::field(int element) {
-    yagi::ElementTexts& e = st_.design.element(element);
-    return choice_.dimension == MaximizeDimension::Length ? e.length : e.position;
-}
-
-double Maximizer::metric(const Trial& trial) const {
-    const ResultRow& r = trial.results.row(2);
-    return choice_.objective == MaximizeObjective::ForwardGain ? r.gain_dbi : r.fb_db;
+MaximizeRequest Maximizer::request(int element) const {
+    MaximizeRequest r;
+    r.choice = choice_;
+    r.element = element;
+    r.lower = st_.band.low;
+    r.centre = st_.band.centre;
+    r.upper = st_.band.high;
+    return r;
 }
 
 bool Maximizer::escape_requested() {
     return escape_poll_ ? escape_poll_() : escape_typed(tk_.terminal());
-}
-
-bool Maximizer::evaluate(Trial& trial) {
-    st_.geometry = yagi::derive_engine_geometry(st_.design);
-    const std::array<double, 3> frequencies{st_.band.low, st_.band.centre, st_.band.high};
-    trial = Trial{};
-    for (int j = 1; j <= 3; ++j) {
-        const double f = frequencies[static_cast<std::size_t>(j - 1)];
-        const AnalysisResult a = analyse(st_.geometry, f, st_.workspace);
-        SweepRow& row = trial.sweep.row(j);
-        row.frequency = f;
-        row.feed_r = a.feed.re;
-        row.feed_x = a.feed.im;
-        trial.sweep.impedance_text(j) = impedance_text(a.feed.re, a.feed.im);
-        ResultRow& result = trial.results.row(j);
-        result.frequency = f;
-        result.gain_dbi = a.forward.gain_dbi;
-        result.fb_db = a.forward.fb_db;
-        trial.sweep.n = j;
-        trial.results.n = j;
-        tk_.terminal().present();
-        if (escape_requested()) {
-            return false;
-        }
-    }
-    compute_vswr(trial.sweep, trial.results, 2);
-    return true;
 }
 
 void Maximizer::clear_row(int row) {
@@ -331,7 +296,7 @@ void Maximizer::print_summary(int first_row, const Trial& latest) {
 }
 
 RunEnd Maximizer::run_on(int element) {
-    std::string& text = field(element);
+    std::string& text = maximize_field(st_.design, request(element));
     const std::string initial = text;
     st_.help_context = Help::Maximize;
     st_.stack.count = 1;
@@ -341,7 +306,7 @@ RunEnd Maximizer::run_on(int element) {
 
     std::optional<Proposal> proposal;
     try {
-        proposal = search(text);
+        proposal = search(element);
     } catch (...) {
         // A trial the engine cannot analyse (yagi::RunTimeError) abandons the
         // command, as does anything else that ends it early; the design goes back
@@ -352,6 +317,7 @@ RunEnd Maximizer::run_on(int element) {
     }
     if (!proposal) {
         // Stopped: the field keeps the trial value being evaluated.
+        st_.geometry = yagi::derive_engine_geometry(st_.design);
         if (text != initial) {
             st_.design_changed();
         }
@@ -372,19 +338,14 @@ RunEnd Maximizer::run_on(int element) {
     return RunEnd::Answered;
 }
 
-std::optional<Maximizer::Proposal> Maximizer::search(std::string& text) {
-    const bool reversed = st_.design.n == 2 && yagi::value(st_.design.element(2).position) < 0;
-    HillClimb climb(choice_.dimension, reversed);
-    Trial trial;
-    Trial latest;
+std::optional<Maximizer::Proposal> Maximizer::search(int element) {
     int next_row = kInitialRow;
-    Proposal proposal;
-    for (;;) {
-        const double v = yagi::value(text);
-        if (!evaluate(trial)) {
-            return std::nullopt;
-        }
-        const ClimbStep s = climb.step(metric(trial), v);
+    MaximizeHooks hooks;
+    hooks.frequency_done = [this](int) {
+        tk_.terminal().present();
+        return !escape_requested();
+    };
+    hooks.step_done = [this, &next_row](double v, const Trial& trial, const ClimbStep& s) {
         if (s.heading) {
             print_table_heading();
         }
@@ -396,31 +357,32 @@ std::optional<Maximizer::Proposal> Maximizer::search(std::string& text) {
             print_step_row(next_row++, v, trial);
         }
         tk_.terminal().present();
-        if (s.finished) {
-            proposal.value = s.proposal;
-            break;
-        }
-        latest = trial;
-        text = yagi::numtext(s.next_value);
+    };
+    const MaximizeOutcome outcome =
+        run_maximizer(st_.design, request(element), st_.workspace, hooks);
+    if (outcome.end != MaximizeEnd::Finished) {
+        return std::nullopt;
     }
 
     // Rows listed: next_row - 4 = the iteration count - 1. Past 17 steps the
     // list is pushed up so that the whole summary stays above the status line.
     const int first_row = std::min(next_row, kLastWorkRow - kSummaryRows + 1);
     scroll_window(next_row - first_row);
-    print_summary(first_row, latest);
+    print_summary(first_row, outcome.latest);
+    return Proposal{outcome.proposal, ask_replace(outcome.proposal)};
+}
 
+bool Maximizer::ask_replace(double proposal) {
     yagi::error_beep(tk_);
     tk_.color(0, st_.display.colour ? kLightRed : yagi::kWorkFore);
     clear_row(25);
-    const std::string question = "Replace old dimension with " +
-                                 yagi::format_mask("####.####", proposal.value) + "  (Y/N) ? ";
+    const std::string question =
+        "Replace old dimension with " + yagi::format_mask("####.####", proposal) + "  (Y/N) ? ";
     tk_.print_at(25, kQuestionColumn, question);
     tk_.locate(25, kQuestionColumn + yagi::text_length(question));
     const yagi::FieldResult answer =
         yagi::field_input(tk_, {0, yagi::kAnswerChars}, "", st_.fore, st_.back);
-    proposal.accepted = answer.typed() && answer.text == "Y";
-    return proposal;
+    return answer.typed() && answer.text == "Y";
 }
 
 }  // namespace
