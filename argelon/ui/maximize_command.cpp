@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "argelon/design/maximize_run.h"
 #include "argelon/design/maximizer.h"
+#include "argelon/report/maximize_layout.h"
 #include "argelon/ui/program.h"
 #include "common/core/number_text.h"
 #include "common/ui/field_input.h"
@@ -75,6 +77,7 @@ class Maximizer {
     void print_table_heading();
     void print_step_row(int row, double value, const Trial& trial);
     void print_summary(int first_row, const Trial& latest);
+    void print_cells(int row, const std::vector<SweepCell>& cells);
     void scroll_window(int lines);
     void clear_row(int row);
     bool escape_requested();
@@ -243,24 +246,11 @@ void Maximizer::draw_title(int element) {
 
 void Maximizer::print_table_heading() {
     clear_row(kHeadingRow);
-    tk_.print_at(kHeadingRow, 3, "Dimension");
-    tk_.print_at(kHeadingRow, 15, "Gain (dBi)");
-    tk_.print_at(kHeadingRow, 27, "F/B (dB)");
-    tk_.print_at(kHeadingRow, 42, "Impedance");
-    tk_.print_at(kHeadingRow, 56, yagi::format_mask("####.###", st_.band.low));
-    tk_.print_at(kHeadingRow, 64, yagi::format_mask("####.###", st_.band.centre));
-    tk_.print_at(kHeadingRow, 72, yagi::format_mask("####.###", st_.band.high));
+    print_cells(kHeadingRow, maximize_heading(st_.band.low, st_.band.centre, st_.band.high));
 }
 
 void Maximizer::print_step_row(int row, double value, const Trial& trial) {
-    const ResultRow& centre = trial.results.row(2);
-    tk_.print_at(row, 4, yagi::format_mask("###.####", value));
-    tk_.print_at(row, 15, yagi::format_mask("###.##", centre.gain_dbi));
-    tk_.print_at(row, 27, yagi::format_mask("###.##", centre.fb_db));
-    tk_.print_at(row, 40, trial.sweep.impedance_text(2));
-    for (int j = 1; j <= 3; ++j) {
-        tk_.print_at(row, 58 + 8 * (j - 1), yagi::format_mask("###.##", trial.results.row(j).vswr));
-    }
+    print_cells(row, maximize_row(value, trial.sweep, trial.results));
 }
 
 void Maximizer::scroll_window(int lines) {
@@ -279,19 +269,16 @@ void Maximizer::print_summary(int first_row, const Trial& latest) {
     int row = first_row;
     clear_row(row++);
     clear_row(row);
-    tk_.print_at(row, 2, "Freq (mHz)");
-    tk_.print_at(row, 15, "Gain (dBi)");
-    tk_.print_at(row, 27, "F/B (dB)");
-    tk_.print_at(row, 42, "Impedance");
-    tk_.print_at(row, 76, "VSWR");
+    print_cells(row, maximize_summary_heading());
     for (int j = 1; j <= 3; ++j) {
-        const ResultRow& r = latest.results.row(j);
         clear_row(++row);
-        tk_.print_at(row, 4, yagi::format_mask("###.###", r.frequency));
-        tk_.print_at(row, 15, yagi::format_mask("###.##", r.gain_dbi));
-        tk_.print_at(row, 27, yagi::format_mask("###.##", r.fb_db));
-        tk_.print_at(row, 40, latest.sweep.impedance_text(j));
-        tk_.print_at(row, 74, yagi::format_mask("###.##", r.vswr));
+        print_cells(row, maximize_summary_row(latest.sweep, latest.results, j));
+    }
+}
+
+void Maximizer::print_cells(int row, const std::vector<SweepCell>& cells) {
+    for (const SweepCell& c : cells) {
+        tk_.print_at(row, c.column, c.text);
     }
 }
 
