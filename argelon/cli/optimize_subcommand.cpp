@@ -34,8 +34,9 @@ constexpr int kTablePoints = 21;
 // The progress line is redrawn after this many evaluations.
 constexpr int kProgressEvery = 50;
 constexpr int kProgressBarWidth = 30;
-// Designs with fewer elements analyse faster than threads hand work over.
-constexpr int kParallelFromElements = 8;
+// The band points of one candidate are analysed side by side from this many
+// elements on; a shorter design analyses faster than threads hand work over.
+constexpr int kParallelFromElements = 24;
 
 struct OptimizeOptions {
     std::string file;

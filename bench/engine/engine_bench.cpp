@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "argelon/engine/analysis.h"
+#include "argelon/engine/analysis_pool.h"
 #include "argelon/engine/batch_trig.h"
 #include "argelon/engine/pattern_grid.h"
 #include "argelon/engine/sweep.h"
@@ -76,6 +77,20 @@ void BM_Sweep21Steps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Sweep21Steps)->Unit(benchmark::kMicrosecond);
+
+// The same sweep with its steps side by side on every core (the batch sweep).
+void BM_Sweep21StepsOnAllCores(benchmark::State& state) {
+    const yagi::EngineGeometry g = long_yagi(44);
+    AnalysisPool pool;
+    auto sweep = std::make_unique<SweepTable>();
+    auto results = std::make_unique<ResultTable>();
+    for (auto _ : state) {
+        run_sweep(g, SweepRequest{144.0, 0.1, kMaxSweepSteps}, pool, *sweep, *results);
+        benchmark::DoNotOptimize(results->rows.data());
+    }
+    state.counters["threads"] = pool.threads();
+}
+BENCHMARK(BM_Sweep21StepsOnAllCores)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Grid3D(benchmark::State& state) {
     const yagi::EngineGeometry g = long_yagi(44);
