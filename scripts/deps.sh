@@ -9,6 +9,7 @@ YAGI_PACKAGES=(
     tmux
     clang-tidy
     nec2c
+    libnlopt-dev libsleef-dev
 )
 
 yagi_install_missing() {

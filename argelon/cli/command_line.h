@@ -26,6 +26,8 @@ void add_design_command(CLI::App& app, BatchAction& action);
 void add_analysis_commands(CLI::App& app, BatchAction& action);
 void add_nec_commands(CLI::App& app, BatchAction& action);
 void add_plot_command(CLI::App& app, BatchAction& action);
+void add_design_operation_commands(CLI::App& app, BatchAction& action);
+void add_optimize_command(CLI::App& app, BatchAction& action);
 
 // Runs the command line; returns the exit status (0 done, 1 bad input or a failed
 // computation, 2 bad usage). `interactive` runs the full-screen program when no

@@ -13,8 +13,27 @@ namespace {
 // whatever unit the design uses.
 constexpr double kRatioConstant = 23605.752;
 
+// The old thickness ratio is held as a 16-bit whole number.
+constexpr double kLargestRatio = 32767.0;
+
+[[noreturn]] void overflow() {
+    throw yagi::RunTimeError(yagi::kOverflow, "Overflow");
+}
+
 double log10_checked(double x) {
     return yagi::checked_log(x) / std::log(10.0);
+}
+
+// A divisor of the thickness rule that vanishes sends its result out of range.
+double rule_divide(double a, double b) {
+    if (b == 0.0 || !std::isfinite(b)) {
+        overflow();
+    }
+    const double q = a / b;
+    if (!std::isfinite(q)) {
+        overflow();
+    }
+    return q;
 }
 
 }  // namespace
@@ -24,7 +43,7 @@ double slope_term(double t) {
 }
 
 double resonant_length(double t) {
-    return 0.5 - yagi::checked_divide(33.25 + 3.19 * t - 0.35 * t * t, 861.6 * t - 678.0);
+    return 0.5 - rule_divide(33.25 + 3.19 * t - 0.35 * t * t, 861.6 * t - 678.0);
 }
 
 void scale_design(yagi::DesignRecord& design, double wavelength_constant,
@@ -41,13 +60,17 @@ void scale_design(yagi::DesignRecord& design, double wavelength_constant,
         yagi::ElementTexts& e = scaled.element(k);
         const double l1 = yagi::check_finite(yagi::value(e.length) * s / lambda2);
         const double d1 = yagi::value(e.diameter) * s;
-        // The ratio is taken to the nearest whole number.
-        const double p1 = std::nearbyint(yagi::checked_divide(kRatioConstant, f2 * d1));
+        // The ratio is taken to the nearest whole number, which must fit its
+        // 16 bits (a zero diameter gives no ratio at all).
+        const double p1 =
+            d1 == 0.0 ? kLargestRatio + 1.0 : std::nearbyint(kRatioConstant / (f2 * d1));
+        if (!(std::fabs(p1) <= kLargestRatio)) {
+            overflow();
+        }
         const double t1 = log10_checked(p1);
-        const double rho = yagi::checked_divide(resonant_length(t1), l1);
-        const double l2 = yagi::checked_divide(
-            resonant_length(t2),
-            1.0 - (1.0 - rho) * yagi::checked_divide(slope_term(t1), slope_term(t2)));
+        const double rho = rule_divide(resonant_length(t1), l1);
+        const double l2 = rule_divide(
+            resonant_length(t2), 1.0 - (1.0 - rho) * rule_divide(slope_term(t1), slope_term(t2)));
         e.length = yagi::numtext(yagi::check_finite(l2 * lambda2));
         if (request.scale_positions) {
             e.position = yagi::numtext(yagi::value(e.position) * s);

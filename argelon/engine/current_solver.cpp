@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "argelon/engine/vector_clones.h"
 #include "common/core/checked_math.h"
 
 namespace argelon {
@@ -41,6 +42,24 @@ struct PackedRows {
 
 using PivotNorms = std::array<double, kMaxElements + 1>;
 
+// Takes row i of U off the rows below it: Z(j,l) -= U(i,j) U(i,l) for
+// i < j <= l <= n, along contiguous storage.
+YAGI_VECTOR_CLONES
+void eliminate_row(double* zr, double* zi, const PackedRows& rows, int i, int n) {
+    for (int j = i + 1; j <= n; ++j) {
+        const double fr = zr[rows.at(i, j)];
+        const double fi = zi[rows.at(i, j)];
+        const double* __restrict ur = zr + rows.at(i, 0);
+        const double* __restrict ui = zi + rows.at(i, 0);
+        double* __restrict rr = zr + rows.at(j, 0);
+        double* __restrict ri = zi + rows.at(j, 0);
+        for (int l = j; l <= n; ++l) {
+            rr[l] -= ur[l] * fr - ui[l] * fi;
+            ri[l] -= ur[l] * fi + ui[l] * fr;
+        }
+    }
+}
+
 // Factorisation: U(i,j) replaces Z(i,j). Once row i of U is known it is taken
 // off the rows below (Z(j,l) -= U(i,j) U(i,l)), so every entry still receives
 // its products in increasing i, and each row's update runs along contiguous
@@ -64,18 +83,7 @@ void factorise(ImpedanceMatrix& matrix, const PackedRows& rows, PivotNorms& pivo
             zr[ij] = (ar * u.re + ai * u.im) / norm;
             zi[ij] = (ai * u.re - ar * u.im) / norm;
         }
-        for (int j = i + 1; j <= n; ++j) {
-            const double fr = zr[rows.at(i, j)];
-            const double fi = zi[rows.at(i, j)];
-            const double* ur = zr + rows.at(i, 0);
-            const double* ui = zi + rows.at(i, 0);
-            double* rr = zr + rows.at(j, 0);
-            double* ri = zi + rows.at(j, 0);
-            for (int l = j; l <= n; ++l) {
-                rr[l] -= ur[l] * fr - ui[l] * fi;
-                ri[l] -= ur[l] * fi + ui[l] * fr;
-            }
-        }
+        eliminate_row(zr, zi, rows, i, n);
     }
 }
 

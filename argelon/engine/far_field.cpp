@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "argelon/engine/batch_trig.h"
 #include "common/core/checked_math.h"
 
 namespace argelon {
@@ -37,13 +38,31 @@ struct FieldSums {
     }
 };
 
+// The sines and cosines of the phases cos a cos b k y(e), in one batch; arrays
+// indexed 1..N.
+struct Phases {
+    std::array<double, kMaxElements + 1> c{};
+    std::array<double, kMaxElements + 1> s{};
+};
+
+void element_phases(const FarField& field, double cos_ab, Phases& out) {
+    std::array<double, kMaxElements + 1> p{};
+    for (int e = 1; e <= field.n; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        p[ue] = cos_ab * field.ky[ue];
+    }
+    sin_cos_batch(p.data() + 1, out.s.data() + 1, out.c.data() + 1,
+                  static_cast<std::size_t>(field.n));
+}
+
 FieldSums free_space_sums(const FarField& field, double cos_ab, const ElementFactors& factors) {
+    Phases phase;
+    element_phases(field, cos_ab, phase);
     FieldSums sums;
     for (int e = 1; e <= field.n; ++e) {
         const auto ue = static_cast<std::size_t>(e);
-        const double p = cos_ab * field.ky[ue];
         const double g = factors.g[ue];
-        sums.add(field.current_re[ue] * g, field.current_im[ue] * g, std::cos(p), std::sin(p));
+        sums.add(field.current_re[ue] * g, field.current_im[ue] * g, phase.c[ue], phase.s[ue]);
     }
     return sums;
 }
@@ -52,14 +71,10 @@ FieldSums free_space_sums(const FarField& field, double cos_ab, const ElementFac
 FieldSums ground_sums(const FarField& field, const StackSettings& stack, double cos_ab,
                       double sin_b, int yagis_summed, const ElementFactors& factors) {
     const int n = field.n;
-    std::array<double, kMaxElements + 1> cos_p{};
-    std::array<double, kMaxElements + 1> sin_p{};
-    for (int e = 1; e <= n; ++e) {
-        const auto ue = static_cast<std::size_t>(e);
-        const double p = cos_ab * field.ky[ue];
-        cos_p[ue] = std::cos(p);
-        sin_p[ue] = std::sin(p);
-    }
+    Phases phase;
+    element_phases(field, cos_ab, phase);
+    const std::array<double, kMaxElements + 1>& cos_p = phase.c;
+    const std::array<double, kMaxElements + 1>& sin_p = phase.s;
     FieldSums sums;
     for (int s = 1; s <= yagis_summed; ++s) {
         const double image =
@@ -143,13 +158,18 @@ void prepare_far_field(const yagi::EngineGeometry& geometry, const ElementPhases
 }
 
 void element_factors(const FarField& field, double cos_a, ElementFactors& factors) {
+    std::array<double, kMaxElements + 1> x{};
+    std::array<double, kMaxElements + 1> s{};
+    std::array<double, kMaxElements + 1> c{};
     for (int e = 1; e <= field.n; ++e) {
         const auto ue = static_cast<std::size_t>(e);
-        const double x = field.kh[ue] * cos_a;
-        const double s = std::sin(x);
-        const double c = std::cos(x);
-        check_sine_divisor(s, x);
-        factors.g[ue] = (1.0 - c) / s;
+        x[ue] = field.kh[ue] * cos_a;
+    }
+    sin_cos_batch(x.data() + 1, s.data() + 1, c.data() + 1, static_cast<std::size_t>(field.n));
+    for (int e = 1; e <= field.n; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        check_sine_divisor(s[ue], x[ue]);
+        factors.g[ue] = (1.0 - c[ue]) / s[ue];
     }
 }
 

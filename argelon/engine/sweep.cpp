@@ -2,10 +2,66 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <vector>
+
+#include "argelon/engine/analysis_pool.h"
 
 #include "argelon/engine/impedance_text.h"
 
 namespace argelon {
+
+namespace {
+
+void record_step(SweepTable& sweep, ResultTable& results, int i, const AnalysisResult& a) {
+    SweepRow& row = sweep.row(i);
+    row.frequency = a.frequency;
+    row.feed_r = a.feed.re;
+    row.feed_x = a.feed.im;
+    sweep.impedance_text(i) = impedance_text(a.feed.re, a.feed.im);
+    ResultRow& result = results.row(i);
+    result.frequency = a.frequency;
+    result.gain_dbi = a.forward.gain_dbi;
+    result.fb_db = a.forward.fb_db;
+    sweep.n = i;
+    results.n = i;
+}
+
+}  // namespace
+
+SweepOutcome run_sweep(const yagi::EngineGeometry& geometry, const SweepRequest& request,
+                       AnalysisPool& pool, SweepTable& sweep, ResultTable& results) {
+    sweep = SweepTable{};
+    results = ResultTable{};
+    const int last = request.increment == 0.0 ? 1 : std::clamp(request.steps, 1, kMaxSweepSteps);
+    // The frequencies as the sweep in order accumulates them.
+    std::vector<double> frequencies(static_cast<std::size_t>(last));
+    double frequency = request.start;
+    for (int i = 1; i <= last; ++i) {
+        if (i > 1) {
+            frequency += request.increment;
+        }
+        frequencies[static_cast<std::size_t>(i - 1)] = frequency;
+    }
+    std::vector<AnalysisResult> analysed(frequencies.size());
+    std::vector<std::exception_ptr> errors(frequencies.size());
+    pool.run(last, [&](int i, AnalysisWorkspace& workspace) {
+        const auto k = static_cast<std::size_t>(i);
+        try {
+            analysed[k] = analyse(geometry, frequencies[k], workspace);
+        } catch (...) {
+            errors[k] = std::current_exception();
+        }
+    });
+    for (int i = 1; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (errors[k]) {
+            std::rethrow_exception(errors[k]);
+        }
+        record_step(sweep, results, i, analysed[k]);
+    }
+    return SweepOutcome{sweep.n, false};
+}
 
 SweepOutcome run_sweep(const yagi::EngineGeometry& geometry, const SweepRequest& request,
                        AnalysisWorkspace& workspace, SweepTable& sweep, ResultTable& results,
@@ -19,18 +75,7 @@ SweepOutcome run_sweep(const yagi::EngineGeometry& geometry, const SweepRequest&
         if (i > 1) {
             frequency += request.increment;
         }
-        const AnalysisResult a = analyse(geometry, frequency, workspace);
-        SweepRow& row = sweep.row(i);
-        row.frequency = frequency;
-        row.feed_r = a.feed.re;
-        row.feed_x = a.feed.im;
-        sweep.impedance_text(i) = impedance_text(a.feed.re, a.feed.im);
-        ResultRow& result = results.row(i);
-        result.frequency = frequency;
-        result.gain_dbi = a.forward.gain_dbi;
-        result.fb_db = a.forward.fb_db;
-        sweep.n = i;
-        results.n = i;
+        record_step(sweep, results, i, analyse(geometry, frequency, workspace));
         if (hook && !hook(i)) {
             sweep.n = i - 1;
             results.n = i - 1;

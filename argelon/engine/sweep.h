@@ -31,6 +31,14 @@ SweepOutcome run_sweep(const yagi::EngineGeometry& geometry, const SweepRequest&
                        AnalysisWorkspace& workspace, SweepTable& sweep, ResultTable& results,
                        const SweepStepHook& hook = {});
 
+class AnalysisPool;
+
+// The same sweep with its steps analysed side by side on the pool's threads;
+// the tables come out as the sweep in order gives them. On a run-time error the
+// steps before the first failing one are kept and its error propagates.
+SweepOutcome run_sweep(const yagi::EngineGeometry& geometry, const SweepRequest& request,
+                       AnalysisPool& pool, SweepTable& sweep, ResultTable& results);
+
 // The default centre VSWR step of an n-step sweep: INT((n + 1) / 2).
 int default_centre_index(int n);
 

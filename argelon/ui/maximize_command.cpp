@@ -2,14 +2,14 @@
 // position for the most forward gain or the best F/B, with the VSWR at a lower
 // and an upper frequency shown beside every step.
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "argelon/design/maximize_run.h"
 #include "argelon/design/maximizer.h"
-#include "argelon/engine/impedance_text.h"
-#include "argelon/engine/vswr.h"
+#include "argelon/report/maximize_layout.h"
 #include "argelon/ui/program.h"
 #include "common/core/number_text.h"
 #include "common/ui/field_input.h"
@@ -44,12 +44,7 @@ bool escape_typed(yagi::Terminal& term) {
     return false;
 }
 
-// One trial design at F1, F2 and F3: the three rows as a sweep of three steps
-// with its VSWR against F2.
-struct Trial {
-    SweepTable sweep;
-    ResultTable results;
-};
+using Trial = MaximizeTrial;
 
 enum class RunEnd { Answered, Stopped };
 
@@ -75,18 +70,18 @@ class Maximizer {
     };
     // The climb from the field's value, its summary and the Replace question;
     // nothing when Escape stopped it (the field then holds the trial value).
-    std::optional<Proposal> search(std::string& text);
-    // Evaluates the design as stored; false when Escape stopped it.
-    bool evaluate(Trial& trial);
+    std::optional<Proposal> search(int element);
+    // The Replace question under the summary: true for "Y".
+    bool ask_replace(double proposal);
     void draw_title(int element);
     void print_table_heading();
     void print_step_row(int row, double value, const Trial& trial);
     void print_summary(int first_row, const Trial& latest);
+    void print_cells(int row, const std::vector<SweepCell>& cells);
     void scroll_window(int lines);
     void clear_row(int row);
     bool escape_requested();
-    double metric(const Trial& trial) const;
-    std::string& field(int element);
+    MaximizeRequest request(int element) const;
 
     ArgelonProgram& program_;
     yagi::Toolkit& tk_;
@@ -204,45 +199,18 @@ bool Maximizer::ask_frequencies() {
     return true;
 }
 
-std::string& Maximizer::field(int element) {
-    yagi::ElementTexts& e = st_.design.element(element);
-    return choice_.dimension == MaximizeDimension::Length ? e.length : e.position;
-}
-
-double Maximizer::metric(const Trial& trial) const {
-    const ResultRow& r = trial.results.row(2);
-    return choice_.objective == MaximizeObjective::ForwardGain ? r.gain_dbi : r.fb_db;
+MaximizeRequest Maximizer::request(int element) const {
+    MaximizeRequest r;
+    r.choice = choice_;
+    r.element = element;
+    r.lower = st_.band.low;
+    r.centre = st_.band.centre;
+    r.upper = st_.band.high;
+    return r;
 }
 
 bool Maximizer::escape_requested() {
     return escape_poll_ ? escape_poll_() : escape_typed(tk_.terminal());
-}
-
-bool Maximizer::evaluate(Trial& trial) {
-    st_.geometry = yagi::derive_engine_geometry(st_.design);
-    const std::array<double, 3> frequencies{st_.band.low, st_.band.centre, st_.band.high};
-    trial = Trial{};
-    for (int j = 1; j <= 3; ++j) {
-        const double f = frequencies[static_cast<std::size_t>(j - 1)];
-        const AnalysisResult a = analyse(st_.geometry, f, st_.workspace);
-        SweepRow& row = trial.sweep.row(j);
-        row.frequency = f;
-        row.feed_r = a.feed.re;
-        row.feed_x = a.feed.im;
-        trial.sweep.impedance_text(j) = impedance_text(a.feed.re, a.feed.im);
-        ResultRow& result = trial.results.row(j);
-        result.frequency = f;
-        result.gain_dbi = a.forward.gain_dbi;
-        result.fb_db = a.forward.fb_db;
-        trial.sweep.n = j;
-        trial.results.n = j;
-        tk_.terminal().present();
-        if (escape_requested()) {
-            return false;
-        }
-    }
-    compute_vswr(trial.sweep, trial.results, 2);
-    return true;
 }
 
 void Maximizer::clear_row(int row) {
@@ -278,24 +246,11 @@ void Maximizer::draw_title(int element) {
 
 void Maximizer::print_table_heading() {
     clear_row(kHeadingRow);
-    tk_.print_at(kHeadingRow, 3, "Dimension");
-    tk_.print_at(kHeadingRow, 15, "Gain (dBi)");
-    tk_.print_at(kHeadingRow, 27, "F/B (dB)");
-    tk_.print_at(kHeadingRow, 42, "Impedance");
-    tk_.print_at(kHeadingRow, 56, yagi::format_mask("####.###", st_.band.low));
-    tk_.print_at(kHeadingRow, 64, yagi::format_mask("####.###", st_.band.centre));
-    tk_.print_at(kHeadingRow, 72, yagi::format_mask("####.###", st_.band.high));
+    print_cells(kHeadingRow, maximize_heading(st_.band.low, st_.band.centre, st_.band.high));
 }
 
 void Maximizer::print_step_row(int row, double value, const Trial& trial) {
-    const ResultRow& centre = trial.results.row(2);
-    tk_.print_at(row, 4, yagi::format_mask("###.####", value));
-    tk_.print_at(row, 15, yagi::format_mask("###.##", centre.gain_dbi));
-    tk_.print_at(row, 27, yagi::format_mask("###.##", centre.fb_db));
-    tk_.print_at(row, 40, trial.sweep.impedance_text(2));
-    for (int j = 1; j <= 3; ++j) {
-        tk_.print_at(row, 58 + 8 * (j - 1), yagi::format_mask("###.##", trial.results.row(j).vswr));
-    }
+    print_cells(row, maximize_row(value, trial.sweep, trial.results));
 }
 
 void Maximizer::scroll_window(int lines) {
@@ -314,24 +269,21 @@ void Maximizer::print_summary(int first_row, const Trial& latest) {
     int row = first_row;
     clear_row(row++);
     clear_row(row);
-    tk_.print_at(row, 2, "Freq (mHz)");
-    tk_.print_at(row, 15, "Gain (dBi)");
-    tk_.print_at(row, 27, "F/B (dB)");
-    tk_.print_at(row, 42, "Impedance");
-    tk_.print_at(row, 76, "VSWR");
+    print_cells(row, maximize_summary_heading());
     for (int j = 1; j <= 3; ++j) {
-        const ResultRow& r = latest.results.row(j);
         clear_row(++row);
-        tk_.print_at(row, 4, yagi::format_mask("###.###", r.frequency));
-        tk_.print_at(row, 15, yagi::format_mask("###.##", r.gain_dbi));
-        tk_.print_at(row, 27, yagi::format_mask("###.##", r.fb_db));
-        tk_.print_at(row, 40, latest.sweep.impedance_text(j));
-        tk_.print_at(row, 74, yagi::format_mask("###.##", r.vswr));
+        print_cells(row, maximize_summary_row(latest.sweep, latest.results, j));
+    }
+}
+
+void Maximizer::print_cells(int row, const std::vector<SweepCell>& cells) {
+    for (const SweepCell& c : cells) {
+        tk_.print_at(row, c.column, c.text);
     }
 }
 
 RunEnd Maximizer::run_on(int element) {
-    std::string& text = field(element);
+    std::string& text = maximize_field(st_.design, request(element));
     const std::string initial = text;
     st_.help_context = Help::Maximize;
     st_.stack.count = 1;
@@ -341,7 +293,7 @@ RunEnd Maximizer::run_on(int element) {
 
     std::optional<Proposal> proposal;
     try {
-        proposal = search(text);
+        proposal = search(element);
     } catch (...) {
         // A trial the engine cannot analyse (yagi::RunTimeError) abandons the
         // command, as does anything else that ends it early; the design goes back
@@ -352,6 +304,7 @@ RunEnd Maximizer::run_on(int element) {
     }
     if (!proposal) {
         // Stopped: the field keeps the trial value being evaluated.
+        st_.geometry = yagi::derive_engine_geometry(st_.design);
         if (text != initial) {
             st_.design_changed();
         }
@@ -372,19 +325,14 @@ RunEnd Maximizer::run_on(int element) {
     return RunEnd::Answered;
 }
 
-std::optional<Maximizer::Proposal> Maximizer::search(std::string& text) {
-    const bool reversed = st_.design.n == 2 && yagi::value(st_.design.element(2).position) < 0;
-    HillClimb climb(choice_.dimension, reversed);
-    Trial trial;
-    Trial latest;
+std::optional<Maximizer::Proposal> Maximizer::search(int element) {
     int next_row = kInitialRow;
-    Proposal proposal;
-    for (;;) {
-        const double v = yagi::value(text);
-        if (!evaluate(trial)) {
-            return std::nullopt;
-        }
-        const ClimbStep s = climb.step(metric(trial), v);
+    MaximizeHooks hooks;
+    hooks.frequency_done = [this](int) {
+        tk_.terminal().present();
+        return !escape_requested();
+    };
+    hooks.step_done = [this, &next_row](double v, const Trial& trial, const ClimbStep& s) {
         if (s.heading) {
             print_table_heading();
         }
@@ -396,31 +344,32 @@ std::optional<Maximizer::Proposal> Maximizer::search(std::string& text) {
             print_step_row(next_row++, v, trial);
         }
         tk_.terminal().present();
-        if (s.finished) {
-            proposal.value = s.proposal;
-            break;
-        }
-        latest = trial;
-        text = yagi::numtext(s.next_value);
+    };
+    const MaximizeOutcome outcome =
+        run_maximizer(st_.design, request(element), st_.workspace, hooks);
+    if (outcome.end != MaximizeEnd::Finished) {
+        return std::nullopt;
     }
 
     // Rows listed: next_row - 4 = the iteration count - 1. Past 17 steps the
     // list is pushed up so that the whole summary stays above the status line.
     const int first_row = std::min(next_row, kLastWorkRow - kSummaryRows + 1);
     scroll_window(next_row - first_row);
-    print_summary(first_row, latest);
+    print_summary(first_row, outcome.latest);
+    return Proposal{outcome.proposal, ask_replace(outcome.proposal)};
+}
 
+bool Maximizer::ask_replace(double proposal) {
     yagi::error_beep(tk_);
     tk_.color(0, st_.display.colour ? kLightRed : yagi::kWorkFore);
     clear_row(25);
-    const std::string question = "Replace old dimension with " +
-                                 yagi::format_mask("####.####", proposal.value) + "  (Y/N) ? ";
+    const std::string question =
+        "Replace old dimension with " + yagi::format_mask("####.####", proposal) + "  (Y/N) ? ";
     tk_.print_at(25, kQuestionColumn, question);
     tk_.locate(25, kQuestionColumn + yagi::text_length(question));
     const yagi::FieldResult answer =
         yagi::field_input(tk_, {0, yagi::kAnswerChars}, "", st_.fore, st_.back);
-    proposal.accepted = answer.typed() && answer.text == "Y";
-    return proposal;
+    return answer.typed() && answer.text == "Y";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "argelon/engine/analysis.h"
+#include "argelon/engine/analysis_pool.h"
+#include "argelon/engine/batch_trig.h"
 #include "argelon/engine/pattern_grid.h"
 #include "argelon/engine/sweep.h"
 
@@ -39,6 +41,31 @@ void BM_Analysis(benchmark::State& state) {
 }
 BENCHMARK(BM_Analysis)->Arg(3)->Arg(10)->Arg(44)->Unit(benchmark::kMicrosecond);
 
+// The parts of one 44-element analysis: the matrix fill, the solve of the
+// filled matrix, the far-field preparation and forward sample.
+void BM_FillMatrix(benchmark::State& state) {
+    const yagi::EngineGeometry g = long_yagi(static_cast<int>(state.range(0)));
+    auto work = std::make_unique<AnalysisWorkspace>();
+    for (auto _ : state) {
+        fill_matrix(g, kFrequency, work->matrix);
+        benchmark::DoNotOptimize(work->matrix.re.data());
+    }
+}
+BENCHMARK(BM_FillMatrix)->Arg(44)->Unit(benchmark::kMicrosecond);
+
+void BM_SolveCurrents(benchmark::State& state) {
+    const yagi::EngineGeometry g = long_yagi(static_cast<int>(state.range(0)));
+    auto work = std::make_unique<AnalysisWorkspace>();
+    fill_matrix(g, kFrequency, work->matrix);
+    auto filled = std::make_unique<ImpedanceMatrix>(work->matrix);
+    for (auto _ : state) {
+        work->matrix = *filled;
+        solve_currents(work->matrix, work->currents);
+        benchmark::DoNotOptimize(work->currents.re.data());
+    }
+}
+BENCHMARK(BM_SolveCurrents)->Arg(44)->Unit(benchmark::kMicrosecond);
+
 void BM_Sweep21Steps(benchmark::State& state) {
     const yagi::EngineGeometry g = long_yagi(44);
     auto work = std::make_unique<AnalysisWorkspace>();
@@ -50,6 +77,20 @@ void BM_Sweep21Steps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Sweep21Steps)->Unit(benchmark::kMicrosecond);
+
+// The same sweep with its steps side by side on every core (the batch sweep).
+void BM_Sweep21StepsOnAllCores(benchmark::State& state) {
+    const yagi::EngineGeometry g = long_yagi(44);
+    AnalysisPool pool;
+    auto sweep = std::make_unique<SweepTable>();
+    auto results = std::make_unique<ResultTable>();
+    for (auto _ : state) {
+        run_sweep(g, SweepRequest{144.0, 0.1, kMaxSweepSteps}, pool, *sweep, *results);
+        benchmark::DoNotOptimize(results->rows.data());
+    }
+    state.counters["threads"] = pool.threads();
+}
+BENCHMARK(BM_Sweep21StepsOnAllCores)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Grid3D(benchmark::State& state) {
     const yagi::EngineGeometry g = long_yagi(44);
@@ -149,6 +190,27 @@ void BM_TranscendentalFloor(benchmark::State& state) {
     state.counters["logs"] = static_cast<double>(calls.log_only.size());
 }
 BENCHMARK(BM_TranscendentalFloor)->Unit(benchmark::kMicrosecond);
+
+// The same sines and cosines as one batch (the logarithms as before): the floor
+// of the batched engine.
+void BM_BatchedTranscendentalFloor(benchmark::State& state) {
+    TranscendentalCalls calls = calls_of_one_analysis(long_yagi(44), kFrequency);
+    calls.sin_cos.insert(calls.sin_cos.end(), calls.sin_only.begin(), calls.sin_only.end());
+    std::vector<double> s(calls.sin_cos.size());
+    std::vector<double> c(calls.sin_cos.size());
+    for (auto _ : state) {
+        sin_cos_batch(calls.sin_cos.data(), s.data(), c.data(), calls.sin_cos.size());
+        double sum = 0.0;
+        for (double x : calls.log_only) {
+            sum += std::log(x);
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.SetLabel(sin_cos_routine());
+}
+BENCHMARK(BM_BatchedTranscendentalFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "common/core/number_text.h"
 #include "platform/system/run_time_error.h"
+#include "tests/support/case_name.h"
+#include "tests/support/run_time_error.h"
 
 namespace argelon {
 namespace {
@@ -65,16 +68,55 @@ TEST(ScalingTest, ResonantElementsStayResonant) {
     EXPECT_NEAR(yagi::value(d.element(1).length), resonant_length(t2) * k / f, 1e-9);
 }
 
-TEST(ScalingTest, ImpossibleRatiosAreRunTimeErrorsAndLeaveTheDesign) {
-    yagi::DesignRecord d = three_element();
-    d.element(2).diameter = "0";
-    const yagi::DesignRecord before = d;
-    EXPECT_THROW(scale_design(d, 983.573, {14.0, 21.0, 0.75, true}), yagi::RunTimeError);
-    EXPECT_EQ(d.element(1).length, before.element(1).length);
-    // A new diameter whose ratio puts the rule's divisor at zero (t = 678 / 861.6).
-    const double d2 = 23605.752 / (21.0 * std::pow(10.0, 678.0 / 861.6));
-    EXPECT_THROW(scale_design(d, 983.573, {14.0, 21.0, d2, true}), yagi::RunTimeError);
+// The old ratio 23605.752 / (f2 D1) = 23605.752 / (f1 D) is held in 16 bits.
+double diameter_for_ratio(double f1, double ratio) {
+    return 23605.752 / (f1 * ratio);
 }
+
+TEST(ScalingTest, ARatioThatFitsSixteenBitsScales) {
+    yagi::DesignRecord d = three_element();
+    d.element(2).diameter = yagi::numtext(diameter_for_ratio(14.0, 32767.4));  // rounds to 32767
+    scale_design(d, 983.573, {14.0, 21.0, 0.75, true});
+    EXPECT_GT(yagi::value(d.element(2).length), 0.0);
+}
+
+struct ImpossibleCase {
+    std::string name;
+    std::string diameter;  // element 2's
+    double new_diameter;
+};
+
+class ImpossibleScaling : public ::testing::TestWithParam<ImpossibleCase> {};
+
+TEST_P(ImpossibleScaling, OverflowsAndLeavesTheDesign) {
+    const ImpossibleCase& c = GetParam();
+    yagi::DesignRecord d = three_element();
+    d.element(2).diameter = c.diameter;
+    const yagi::DesignRecord before = d;
+    EXPECT_RUN_TIME_ERROR(scale_design(d, 983.573, {14.0, 21.0, c.new_diameter, true}),
+                          yagi::kOverflow);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(d.element(k).length, before.element(k).length);
+        EXPECT_EQ(d.element(k).position, before.element(k).position);
+        EXPECT_EQ(d.element(k).diameter, before.element(k).diameter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scaling, ImpossibleScaling,
+    ::testing::Values(
+        // 32767.6 rounds to 32768, one past the largest 16-bit whole number.
+        ImpossibleCase{"RatioPastSixteenBits", yagi::numtext(diameter_for_ratio(14.0, 32767.6)),
+                       0.75},
+        // A very thin element at a low frequency: ratio 23605.752 / (14 x .01).
+        ImpossibleCase{"VeryThinElement", ".01", 0.75},
+        // No diameter, no ratio.
+        ImpossibleCase{"ZeroDiameter", "0", 0.75},
+        // A new diameter whose ratio puts the rule's divisors 861.6 t - 678 and
+        // 430.8 t - 339 at zero (t = 678 / 861.6 = 339 / 430.8).
+        ImpossibleCase{"VanishingDivisor", ".875",
+                       23605.752 / (21.0 * std::pow(10.0, 678.0 / 861.6))}),
+    yagi::test::CaseName{});
 
 }  // namespace
 }  // namespace argelon
