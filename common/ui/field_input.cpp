@@ -100,16 +100,16 @@ FieldResult single_key(Toolkit& tk, std::string_view allowed, FieldResult result
 // One field in edit mode: the old text, what has been typed and where it shows.
 class FieldEditor {
   public:
-    FieldEditor(Toolkit& tk, const FieldSpec& spec, std::string_view orig, int fore, int back)
+    FieldEditor(Toolkit& tk, const FieldSpec& field, std::string_view orig, int fore, int back)
         : tk_(tk),
           t_(tk.terminal()),
           orig_(orig),
-          max_length_(spec.max_length),
-          allowed_(spec.allowed),
-          decimals_(std::clamp(spec.decimals, 0, 8)),
-          numeric_(spec.allowed == kNumberChars),
-          navigation_(numeric_ && spec.max_length > 2),
-          nine_(spec.max_length == 9),
+          max_length_(field.max_length),
+          allowed_(field.allowed),
+          decimals_(std::clamp(field.decimals, 0, 8)),
+          numeric_(field.allowed == kNumberChars),
+          navigation_(numeric_ && field.max_length > 2),
+          nine_(field.max_length == 9),
           fore_(fore),
           back_(back) {
         result_.row = t_.cursor_row();
@@ -307,15 +307,15 @@ std::string FieldResult::code() const {
     return std::string(kEscapeText);
 }
 
-FieldResult field_input(Toolkit& tk, const FieldSpec& spec, std::string_view text, int fore,
+FieldResult field_input(Toolkit& tk, const FieldSpec& field, std::string_view text, int fore,
                         int back) {
-    if (spec.max_length <= 0) {
+    if (field.max_length <= 0) {
         FieldResult result;
         result.row = tk.terminal().cursor_row();
         result.col = tk.terminal().cursor_col();
-        return single_key(tk, spec.allowed, std::move(result));
+        return single_key(tk, field.allowed, std::move(result));
     }
-    return FieldEditor(tk, spec, text, fore, back).run();
+    return FieldEditor(tk, field, text, fore, back).run();
 }
 
 }  // namespace yagi

@@ -67,7 +67,7 @@ struct FieldResult {
 
 // Edits `text`, starting at the cursor. Fore and back are the work-area colours
 // set again on return.
-FieldResult field_input(Toolkit& tk, const FieldSpec& spec, std::string_view text, int fore,
+FieldResult field_input(Toolkit& tk, const FieldSpec& field, std::string_view text, int fore,
                         int back);
 
 }  // namespace yagi
