@@ -169,8 +169,8 @@ class OutputReader {
     // No X1 Y1 Z1 X2 Y2 Z2 RADIUS SEGMENTS FIRST LAST TAG
     void wire_row(const std::vector<std::string_view>& t) {
         if (const auto v = leading_numbers(t, 12)) {
-            out_.wires.push_back({static_cast<int>((*v)[11]), static_cast<int>((*v)[8]),
-                                  static_cast<int>((*v)[9])});
+            out_.wires.push_back(
+                {static_cast<int>((*v)[11]), static_cast<int>((*v)[8]), static_cast<int>((*v)[9])});
         }
     }
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/system/run_time_error.h"
 #include "platform/system/os_error.h"
+#include "platform/system/run_time_error.h"
 
 extern char** environ;
 

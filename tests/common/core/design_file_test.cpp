@@ -202,8 +202,7 @@ TEST(DesignFileParseTest, TheCallersLimitsDecide) {
     EXPECT_EQ(parse_design(one, ElementLimits{1, 16}, DesignRecord{}).n, 1);
     std::string count17 = kThreeElement;
     count17.replace(0, 2, "17");
-    EXPECT_THROW(parse_design(count17, ElementLimits{1, 16}, DesignRecord{}),
-                 TooManyElementsError);
+    EXPECT_THROW(parse_design(count17, ElementLimits{1, 16}, DesignRecord{}), TooManyElementsError);
     std::string count16 = kThreeElement;
     count16.replace(0, 2, "16");
     // 16 is within SKELDO's limits: the file then ends early, an ordinary error.

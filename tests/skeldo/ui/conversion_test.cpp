@@ -281,9 +281,8 @@ TEST_F(ConversionTest, ThroughTheBoomTheFirstSectionShowsWhatToSubtract) {
     command(kMountMenu, 3, "");
     command(kOptionsMenu, 2, "14.2{Enter}{Enter}1{Enter}36{Enter}2{Enter}2{Enter}");
     // 0.35 x 2 in, two rows below the frame of two sections.
-    EXPECT_EQ(row(11),
-              "     Subtract 0.700 in. to first section to compensate for  2.00 in. boom" +
-                  std::string(7, ' '));
+    EXPECT_EQ(row(11), "     Subtract 0.700 in. to first section to compensate for  2.00 in. boom" +
+                           std::string(7, ' '));
     EXPECT_EQ(screen().at(11, 6).fg, 1);
     // Escape at the boom prompt: the cylindrical diameter, then the boom again.
     command(kOptionsMenu, 2, "14.2{Enter}{Enter}1{Enter}36{Enter}{Esc}");
