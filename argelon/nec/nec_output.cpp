@@ -101,7 +101,7 @@ class OutputReader {
     void line(std::string_view l) {
         if (const std::optional<double> f = frequency_of(l)) {
             start_step(*f);
-        } else if (contains(l, "STRUCTURE SPECIF")) {
+        } else if (contains(l, "COORDINATES MUST BE INPUT")) {
             section_ = Section::Structure;
         } else if (contains(l, "ANTENNA INPUT PARAMETERS")) {
             section_ = Section::Input;
