@@ -7,6 +7,7 @@ YAGI_PACKAGES=(
     libpng-dev zlib1g-dev console-setup-linux libsdl2-dev
     xvfb xdotool
     tmux
+    groff-base
     clang-tidy
     nec2c
     libnlopt-dev libsleef-dev
