@@ -25,7 +25,8 @@ set(YAGI_LAYERS
     "skeldo/cli:skeldo/ui,skeldo/core"
     "dorvek/core:common/core"
     "dorvek/ui:dorvek/core,common/ui"
-    "dorvek/cli:dorvek/ui,dorvek/core")
+    "dorvek/cli:dorvek/ui,dorvek/core"
+    "tools/vectors:skeldo/core,dorvek/core,common/core")
 
 # Sets <out> to the modules <module> links directly, as listed above.
 function(yagi_layer_links module out)
