@@ -13,7 +13,7 @@ fi
 # GCC-only warning options and a brace style GCC accepts are not findings.
 "$runner" -p "$build" -j "$(nproc)" -quiet \
     -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-missing-braces \
-    "$here/(platform|common|argelon|skeldo|dorvek)/.*\.cpp$" >"$build/clang-tidy.log" 2>&1 || {
+    "$here/(platform|common|argelon|skeldo|dorvek|tools)/.*\.cpp$" >"$build/clang-tidy.log" 2>&1 || {
     grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2
     echo "tidy.sh: clang-tidy found problems (full log: $build/clang-tidy.log)" >&2
     exit 1
