@@ -18,9 +18,11 @@
 #include "argelon/engine/vswr.h"
 #include "argelon/graphics/pattern_plot.h"
 #include "argelon/report/report.h"
+#include "argelon/report/sweep_export.h"
 #include "argelon/report/sweep_layout.h"
 #include "common/core/design_file.h"
 #include "common/core/number_text.h"
+#include "platform/system/atomic_file.h"
 #include "platform/system/clock.h"
 
 namespace argelon {
@@ -110,13 +112,30 @@ Json sweep_json(const SweepRun& run) {
     return out;
 }
 
-int run_sweep_command(const SweepOptions& opt, bool json) {
-    const std::optional<SweepRun> run = run_sweep_and_vswr(opt);
+// The sweep command's options: the sweep and how its results go out.
+struct SweepCommandOptions {
+    SweepOptions sweep;
+    bool json = false;
+    bool csv = false;
+    std::string s1p;  // Touchstone file of the feed impedance, when given
+    double z0 = kDefaultReferenceOhms;
+};
+
+int run_sweep_command(const SweepCommandOptions& command) {
+    const std::optional<SweepRun> run = run_sweep_and_vswr(command.sweep);
     if (!run) {
         return 1;
     }
-    if (json) {
+    if (!command.s1p.empty()) {
+        yagi::write_file_atomically(
+            command.s1p, touchstone_text(run->sweep, command.z0, run->design.record.file_name));
+    }
+    if (command.json) {
         std::cout << sweep_json(*run).dump() << "\n";
+        return 0;
+    }
+    if (command.csv) {
+        std::cout << sweep_csv(run->sweep, run->results, run->vswr.has_value());
         return 0;
     }
     // As the screen: with exactly 3 steps the VSWR table shows nothing.
@@ -165,6 +184,7 @@ int run_report(const ReportOptions& opt) {
 struct PatternCommandOptions {
     PatternOptions pattern;
     bool json = false;
+    bool csv = false;
 };
 
 int run_pattern(const PatternCommandOptions& command) {
@@ -202,6 +222,10 @@ int run_pattern(const PatternCommandOptions& command) {
         std::cout << out.dump() << "\n";
         return 0;
     }
+    if (command.csv) {
+        std::cout << pattern_csv(*grid);
+        return 0;
+    }
     std::cout << "FREQUENCY " << yagi::format_mask("####.###", frequency) << " mHz  NORMALIZED AT "
               << yagi::format_mask("##.##", grid->normalising_gain) << " dBi  AT ELEVATION "
               << yagi::format_mask("###.#", grid->elevation_of_maximum) << " DEG\n"
@@ -223,16 +247,20 @@ void add_analysis_commands(CLI::App& app, BatchAction& action) {
         cmd->callback([opt, &action] { action = [opt] { return run_analyze(*opt); }; });
     }
     {
-        auto opt = std::make_shared<SweepOptions>();
-        auto json = std::make_shared<bool>(false);
+        auto opt = std::make_shared<SweepCommandOptions>();
         CLI::App* cmd = app.add_subcommand(
             "sweep", "Gain, F/B, feed impedance and VSWR over up to 21 frequencies");
-        add_design_file_option(cmd, opt->file);
-        add_sweep_options(cmd, *opt, true);
-        cmd->add_flag("--json", *json, "Print the results as JSON");
-        cmd->callback([opt, json, &action] {
-            action = [opt, json] { return run_sweep_command(*opt, *json); };
-        });
+        add_design_file_option(cmd, opt->sweep.file);
+        add_sweep_options(cmd, opt->sweep, true);
+        CLI::Option* json = cmd->add_flag("--json", opt->json, "Print the results as JSON");
+        cmd->add_flag("--csv", opt->csv, "Print the results as CSV with a header")->excludes(json);
+        CLI::Option* s1p = cmd->add_option(
+            "--s1p", opt->s1p, "Also write the feed impedance as a Touchstone 1-port file (.s1p)");
+        cmd->add_option("--z0", opt->z0, "Reference impedance of the .s1p file (ohms)")
+            ->check(CLI::PositiveNumber)
+            ->needs(s1p)
+            ->capture_default_str();
+        cmd->callback([opt, &action] { action = [opt] { return run_sweep_command(*opt); }; });
     }
     {
         auto opt = std::make_shared<PatternCommandOptions>();
@@ -240,7 +268,10 @@ void add_analysis_commands(CLI::App& app, BatchAction& action) {
             app.add_subcommand("pattern", "Compute the pattern grid of a polar or 3-D plot");
         add_design_file_option(cmd, opt->pattern.file);
         add_pattern_options(cmd, opt->pattern, true);
-        cmd->add_flag("--json", opt->json, "Print the grid's computed entries as JSON");
+        CLI::Option* json =
+            cmd->add_flag("--json", opt->json, "Print the grid's computed entries as JSON");
+        cmd->add_flag("--csv", opt->csv, "Print the pattern grid as CSV: angles and gain (dBi)")
+            ->excludes(json);
         cmd->callback([opt, &action] { action = [opt] { return run_pattern(*opt); }; });
     }
     {

@@ -26,6 +26,7 @@ int run_command_line(int argc, char** argv,
     add_design_command(app, action);
     add_analysis_commands(app, action);
     add_nec_commands(app, action);
+    add_exchange_commands(app, action);
     add_plot_command(app, action);
     add_design_operation_commands(app, action);
     add_optimize_command(app, action);

@@ -25,6 +25,7 @@ using BatchAction = std::function<int()>;
 void add_design_command(CLI::App& app, BatchAction& action);
 void add_analysis_commands(CLI::App& app, BatchAction& action);
 void add_nec_commands(CLI::App& app, BatchAction& action);
+void add_exchange_commands(CLI::App& app, BatchAction& action);
 void add_plot_command(CLI::App& app, BatchAction& action);
 void add_design_operation_commands(CLI::App& app, BatchAction& action);
 void add_optimize_command(CLI::App& app, BatchAction& action);
