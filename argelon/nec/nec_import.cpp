@@ -118,7 +118,6 @@ class DeckReader {
     WireModel model_;
     std::vector<PendingFeed> feeds_;
     std::set<std::string> noted_;
-    bool radius_missing_ = false;  // the last GW card had no radius
     bool ended_ = false;
 };
 
@@ -134,6 +133,11 @@ WireModel DeckReader::read(std::string_view text) {
     }
     if (model_.wires.empty()) {
         throw ImportError("the deck has no GW card: there are no wires");
+    }
+    for (const Wire& w : model_.wires) {
+        if (w.radius == 0.0) {
+            throw ImportError(w.label + " has no radius");
+        }
     }
     resolve_feeds();
     return model_;
@@ -156,9 +160,9 @@ void DeckReader::card(const Card& c) {
     } else if (m == "FR") {
         frequency(c);
     } else if (m == "GN") {
-        note_once(c, "the design is analysed in free space");
+        note_once(c, "ground dropped; the design is in free space");
     } else if (ignorable(m)) {
-        note_once(c, "output requests are not part of a design");
+        note_once(c, "output request dropped");
     } else if (m == "TL" || m == "NT") {
         throw ImportError(c.where() +
                           ": transmission lines and networks are not part of a Yagi design");
@@ -171,7 +175,7 @@ void DeckReader::card(const Card& c) {
 
 void DeckReader::geometry_card(const Card& c) {
     const std::string& m = c.mnemonic;
-    if (m == "GC" || radius_missing_) {
+    if (m == "GC") {
         throw ImportError(c.where() +
                           ": a tapered wire; tapered elements are not read here, `skeldo` converts "
                           "tapered elements to cylindrical ones");
@@ -186,7 +190,7 @@ void DeckReader::geometry_card(const Card& c) {
         scale(c);
     } else if (m == "GE") {
         if (c.integer(0) != 0) {
-            note_once(c, "the ground it asks for is dropped; the design is in free space");
+            note_once(c, "ground dropped; the design is in free space");
         }
     } else if (refused_geometry(m)) {
         throw ImportError(c.where() + ": only straight wires (GW cards) make a Yagi design");
@@ -209,7 +213,6 @@ void DeckReader::wire(const Card& c) {
     if (w.radius < 0.0) {
         throw ImportError(c.where() + ": a negative radius");
     }
-    radius_missing_ = w.radius == 0.0;
     model_.wires.push_back(w);
 }
 
@@ -297,7 +300,7 @@ void DeckReader::load(const Card& c) {
         return;  // clears the loads before it
     }
     if (type == 5) {
-        note_once(c, "wire conductivity is dropped; the design's elements are perfect conductors");
+        note_once(c, "wire conductivity dropped; the design's elements are perfect conductors");
         return;
     }
     model_.loads.push_back("LD card, line " + std::to_string(c.line));
@@ -329,7 +332,7 @@ void DeckReader::frequency(const Card& c) {
 void DeckReader::note_once(const Card& c, const std::string& why) {
     if (noted_.insert(c.mnemonic).second) {
         model_.dropped.push_back("line " + std::to_string(c.line) + ": " + c.mnemonic +
-                                 " card dropped; " + why);
+                                 " card: " + why);
     }
 }
 

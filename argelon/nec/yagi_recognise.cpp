@@ -225,7 +225,9 @@ std::size_t fed_element(const WireModel& model, const std::vector<Element>& elem
     }
     if (model.feeds.empty()) {
         if (!driven_tag) {
-            throw ImportError("the file has no source; name the fed wire's tag with --driven");
+            throw ImportError(
+                "the file has no source; name the fed wire with --driven (its tag in a "
+                "NEC-2 deck, its number in an MMANA file)");
         }
         return element_with_tag(model, elements, *driven_tag);
     }
