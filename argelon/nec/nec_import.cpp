@@ -160,7 +160,9 @@ void DeckReader::card(const Card& c) {
     } else if (m == "FR") {
         frequency(c);
     } else if (m == "GN") {
-        note_once(c, "ground dropped; the design is in free space");
+        if (c.integer(0) != -1) {  // GN -1 asks for free space
+            note_once(c, "ground dropped; the design is in free space");
+        }
     } else if (ignorable(m)) {
         note_once(c, "output request dropped");
     } else if (m == "TL" || m == "NT") {

@@ -263,6 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"line 10: source \"w7c\""}}));
 
+TEST(ImportTest, GroundIsNotedUnlessTheDeckAsksForFreeSpace) {
+    const WireModel free = read_nec_deck(deck(kReflector + kDriven, "GN -1\nEX 0 2 6 0 1 0\n"));
+    EXPECT_TRUE(free.dropped.empty());
+    const WireModel ground = read_nec_deck(deck(kReflector + kDriven, "GN 1\nEX 0 2 6 0 1 0\n"));
+    EXPECT_EQ(ground.dropped, std::vector<std::string>{
+                                  "line 6: GN card: ground dropped; the design is in free space"});
+}
+
 TEST(ImportTest, AnOffCentreSourceIsNotedAndTheCentreFed) {
     const RecognisedYagi y = recognise_yagi(
         read_nec_deck(deck(kReflector + kDriven + kDirector, "EX 0 2 2 0 1 0\n")), std::nullopt);
