@@ -12,6 +12,7 @@ set(YAGI_LAYERS
     "platform/display:platform/terminal,platform/graphics"
     "common/core:platform/system"
     "common/ui:common/core,platform/toolkit"
+    "common/cli:common/core,platform/terminal"
     "argelon/engine:common/core"
     "argelon/design:argelon/engine"
     "argelon/report:argelon/engine"
@@ -19,13 +20,13 @@ set(YAGI_LAYERS
     "argelon/nec:common/core"
     "argelon/optimizer:argelon/engine"
     "argelon/ui:argelon/design,argelon/report,argelon/graphics,platform/display,common/ui"
-    "argelon/cli:argelon/ui,argelon/nec,argelon/graphics,argelon/optimizer"
+    "argelon/cli:argelon/ui,argelon/nec,argelon/graphics,argelon/optimizer,common/cli"
     "skeldo/core:common/core"
     "skeldo/ui:skeldo/core,common/ui"
-    "skeldo/cli:skeldo/ui,skeldo/core"
+    "skeldo/cli:skeldo/ui,skeldo/core,common/cli"
     "dorvek/core:common/core"
     "dorvek/ui:dorvek/core,common/ui"
-    "dorvek/cli:dorvek/ui,dorvek/core"
+    "dorvek/cli:dorvek/ui,dorvek/core,common/cli"
     "tools/vectors:skeldo/core,dorvek/core,common/core")
 
 # Sets <out> to the modules <module> links directly, as listed above.

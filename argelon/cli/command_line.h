@@ -1,26 +1,14 @@
 #pragma once
 // ARGELON's command line: batch subcommands that run the same code as the screens.
 #include <functional>
-#include <stdexcept>
-#include <string>
 
 #include "argelon/ui/interactive.h"
-
-namespace CLI {
-class App;
-}
+#include "common/cli/batch_runner.h"
 
 namespace argelon {
 
-// Bad usage discovered after parsing (options that do not go together): exit 2.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A subcommand registers itself and, when chosen, stores the action to run after
-// parsing. The action returns the exit status.
-using BatchAction = std::function<int()>;
+using UsageError = yagi::UsageError;
+using BatchAction = yagi::BatchAction;
 
 void add_design_command(CLI::App& app, BatchAction& action);
 void add_analysis_commands(CLI::App& app, BatchAction& action);

@@ -1,17 +1,11 @@
-#include <iostream>
-
 #include "argelon/cli/command_line.h"
 #include "argelon/ui/interactive.h"
-#include "platform/terminal/ncurses_terminal.h"
+#include "common/cli/terminal_main.h"
 
 int main(int argc, char** argv) {
     return argelon::run_command_line(argc, argv, [](const argelon::InteractiveOptions& options) {
-        try {
-            yagi::NcursesTerminal terminal;
+        return yagi::run_on_terminal("argelon", [&](yagi::Terminal& terminal) {
             return argelon::run_interactive(terminal, options);
-        } catch (const std::exception& e) {
-            std::cerr << "argelon: " << e.what() << "\n";
-            return 1;
-        }
+        });
     });
 }

@@ -214,19 +214,7 @@ const HelpTopic kTopics[] = {
 }  // namespace
 
 const HelpTopic* help_topic(Help context) {
-    const int number = static_cast<int>(context);
-    if (number < 1 || number > kHelpTopicCount) {
-        return nullptr;
-    }
-    return &kTopics[number - 1];
-}
-
-std::string help_text(const HelpTopic& topic) {
-    std::string text;
-    for (std::string_view line : topic.lines) {
-        text.append(line).append("|");
-    }
-    return text;
+    return yagi::numbered_page(kTopics, static_cast<int>(context));
 }
 
 }  // namespace argelon

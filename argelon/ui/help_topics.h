@@ -1,9 +1,7 @@
 #pragma once
 // The eleven help screens: their text and the interior of the message window
 // each one is shown in. Topic n is Help menu item n and help context n.
-#include <string>
-#include <string_view>
-#include <vector>
+#include "common/ui/help_window.h"
 
 namespace argelon {
 
@@ -26,15 +24,10 @@ enum class Help : int {
     Graph = 11,
 };
 
-struct HelpTopic {
-    int row1, col1, row2, col2;           // interior of the window
-    std::vector<std::string_view> lines;  // the heading first
-};
+using HelpTopic = yagi::HelpPage;
+using yagi::help_text;
 
 // The topic, or nullptr for any number outside 1..11 (context 0 shows nothing).
 const HelpTopic* help_topic(Help context);
-
-// Lines joined as the message box takes them: each line ended by "|".
-std::string help_text(const HelpTopic& topic);
 
 }  // namespace argelon

@@ -8,9 +8,7 @@ namespace {
 
 using P = ArgelonProgram;
 
-int when(bool condition) {
-    return condition ? kEnabled : kGreyed;
-}
+constexpr auto when = yagi::enabled_when;
 
 }  // namespace
 
@@ -92,12 +90,7 @@ std::vector<MenuEntry> menu_entries(const MenuConditions& c) {
 }
 
 Command menu_command(int menu, int item) {
-    for (const MenuEntry& e : menu_entries(MenuConditions{})) {
-        if (e.menu == menu && e.item == item) {
-            return e.command;
-        }
-    }
-    return nullptr;
+    return yagi::command_at(menu_entries(MenuConditions{}), menu, item);
 }
 
 std::vector<HotKey> hot_keys(const MenuConditions& c) {

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "argelon/ui/help_topics.h"
-#include "platform/terminal/terminal.h"
-#include "platform/toolkit/toolkit.h"
+#include "common/ui/menu_table.h"
 
 namespace argelon {
 
@@ -33,20 +32,8 @@ class ArgelonProgram;
 // What a menu item does: one command of the program, run to completion.
 using Command = void (*)(ArgelonProgram&);
 
-struct MenuEntry {
-    int menu;  // 1..7
-    int item;  // 0 = title
-    std::string text;
-    int access;  // position of the access key in the text (1-based)
-    int state;
-    Command command = nullptr;  // none for titles, separators and items not built yet
-};
-
-struct HotKey {
-    yagi::Key key;
-    int menu;
-    int item;
-};
+using MenuEntry = yagi::MenuEntry<Command>;
+using HotKey = yagi::HotKey;
 
 // Menus and their items: Files, Options, Graphics, Maximize, Display, Units, Help.
 enum Menu : int {

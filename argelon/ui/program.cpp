@@ -8,6 +8,11 @@
 #include "common/core/number_text.h"
 #include "common/ui/field_input.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/main_loop.h"
+#include "common/ui/menu_table.h"
+#include "common/ui/prompt_window.h"
+#include "common/ui/quit_questions.h"
+#include "common/ui/short_message.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
 #include "platform/system/run_time_error.h"
@@ -74,19 +79,7 @@ MenuConditions ArgelonProgram::menu_conditions() const {
 
 void ArgelonProgram::build_menu_bar() {
     const MenuConditions c = menu_conditions();
-    tk_.menu_init();
-    for (const MenuEntry& e : menu_entries(c)) {
-        tk_.menu_set_item(e.menu, e.item, e.state, e.text, e.access);
-    }
-    for (const HotKey& h : hot_keys(c)) {
-        tk_.shortcut_key_set(h.key, h.menu, h.item);
-    }
-    if (st_.display.colour) {
-        tk_.menu_colours(0, 7, 4, 8, 15, 0, 12);
-    } else {
-        tk_.menu_colours(0, 7, 15, 8, 7, 0, 15);
-    }
-    tk_.menu_preprocess();
+    yagi::build_menu_bar(tk_, menu_entries(c), hot_keys(c), st_.display.colour);
     tk_.menu_show();
 }
 
@@ -110,28 +103,18 @@ void ArgelonProgram::refresh_screen() {
 }
 
 void ArgelonProgram::main_loop() {
-    for (;;) {
-        st_.done = false;
-        yagi::status_cue(tk_, yagi::Cue::HitAlt);
-        try {
-            while (!st_.done) {
-                tk_.menu_inkey();
-                while (tk_.menu_check(yagi::MenuCheck::Pending)) {
-                    const int menu = tk_.menu_check(yagi::MenuCheck::Menu);
-                    const int item = tk_.menu_check(yagi::MenuCheck::Item);
-                    run_command(menu, item);
-                }
-            }
-        } catch (const yagi::RunTimeError&) {
-            // The error trap: the command is abandoned; the loop starts again.
-            // Anything else thrown is a fault of the program and is not hidden.
-            tk_.window_close(0);
-            continue;
-        }
-        if (quit_question()) {
-            return;
-        }
-    }
+    // The dispatcher turns the text cursor off itself.
+    yagi::run_main_loop(tk_, {.exit_requested = st_.done,
+                              .dispatch = [this](int menu, int item) { run_command(menu, item); },
+                              .trap = [this](const yagi::RunTimeError& e) { report_fault(e); },
+                              .quit_question = [this] { return quit_question(); },
+                              .hide_cursor = false});
+}
+
+void ArgelonProgram::report_fault(const yagi::RunTimeError& error) {
+    // The rest of the screen stays as the abandoned command left it.
+    yagi::show_fault_notice(tk_, error, yagi::kScreenRows, 0, yagi::kWorkFore);
+    draw_status_line();
 }
 
 void ArgelonProgram::run_command(int menu, int item) {
@@ -145,17 +128,9 @@ void ArgelonProgram::run_command(int menu, int item) {
 yagi::FieldResult ArgelonProgram::prompt_box(std::string_view prompt, int width,
                                              std::string_view allowed,
                                              std::string_view default_text) {
-    const int len = yagi::text_length(prompt);
-    const int col1 = static_cast<int>(yagi::round_even(35.0 - len / 2.0));
-    const int col2 = col1 + len + 13;
-    tk_.window_open(1, 11, col1, 13, col2, "");
-    tk_.window_locate(2, 4);
-    tk_.window_print(-1, prompt);
     const int decimals = allowed == yagi::kNumberChars ? 3 : 0;
-    yagi::FieldResult result =
-        yagi::field_input(tk_, {width, allowed, decimals}, default_text, st_.fore, st_.back);
-    tk_.window_close(1);
-    return result;
+    return yagi::prompt_box(tk_, prompt, {width, allowed, decimals}, default_text, st_.fore,
+                            st_.back);
 }
 
 void ArgelonProgram::choose_display(int colour) {
@@ -178,7 +153,7 @@ void ArgelonProgram::show_help(Help topic) {
 }
 
 bool ArgelonProgram::quit_question() {
-    if (tk_.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO", "") != 1) {
+    if (!yagi::ask_quit(tk_)) {
         return false;
     }
     if (!st_.has_design()) {
@@ -186,12 +161,11 @@ bool ArgelonProgram::quit_question() {
     }
     const std::string name =
         st_.design.file_name.empty() ? std::string("NONAME.INP") : st_.design.file_name;
-    const int answer = tk_.alert_box(yagi::AlertStyle::Centred, "Save " + name, 9, 22, 11, 58, "NO",
-                                     "YES", "CANCEL");
-    if (answer == 1) {
+    const yagi::SaveAnswer answer = yagi::ask_save_first(tk_, name);
+    if (answer == yagi::SaveAnswer::No) {
         return true;
     }
-    if (answer != 2) {
+    if (answer != yagi::SaveAnswer::Yes) {
         return false;
     }
     // A refused overwrite or a failed write keeps the program running, so the
@@ -204,26 +178,9 @@ bool ArgelonProgram::quit_question() {
 }
 
 void show_help_topic(yagi::Toolkit& tk, Help topic) {
-    const HelpTopic* t = help_topic(topic);
-    if (t == nullptr) {
-        return;
+    if (const HelpTopic* t = help_topic(topic)) {
+        yagi::show_help_page(tk, *t);
     }
-    tk.alert_box(yagi::AlertStyle::LeftAligned, help_text(*t), t->row1, t->col1, t->row2, t->col2);
-}
-
-void show_ending_screen(yagi::Toolkit& tk) {
-    tk.mouse_hide();
-    tk.window_close(0);
-    tk.color(7, 0);
-    tk.cls();
-    tk.print_at(10, 30, "ARGELON - Yagi analysis");
-    tk.print_at(11, 30, "Comments, reports and designs are");
-    tk.print_at(12, 30, "welcome: send them to the maintainers");
-    tk.print_at(13, 30, "of this program. 73!");
-    tk.terminal().present();
-    tk.terminal().clock().wait(0.1);
-    tk.cls();
-    tk.terminal().present();
 }
 
 }  // namespace argelon

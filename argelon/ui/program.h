@@ -13,6 +13,7 @@
 #include "common/ui/field_input.h"
 #include "platform/display/graph_display.h"
 #include "platform/graphics/text_fonts.h"
+#include "platform/system/run_time_error.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace argelon {
@@ -34,7 +35,8 @@ class ArgelonProgram {
     // Returns when the user has quit.
     void main_loop();
     // One menu choice: the command, then the screen refresh. A run-time error
-    // abandons the command without a refresh.
+    // abandons the command: the error trap names the fault on the bottom row
+    // for two seconds and redraws the status line, and nothing else.
     void run_command(int menu, int item);
     // After every command: menu bar, file name, title and directory line, colours.
     void refresh_screen();
@@ -101,6 +103,8 @@ class ArgelonProgram {
     void draw_status_line();
 
   private:
+    // The error trap's notice of an abandoned command.
+    void report_fault(const yagi::RunTimeError& error);
     // The design just read: edit screen, help context 1, units labels.
     void after_load();
     // Header window and report; target "LPT1:" or a file name.
@@ -114,9 +118,6 @@ class ArgelonProgram {
     std::optional<yagi::DisplayBackend> backend_;
     std::unique_ptr<yagi::TextFonts> fonts_;
 };
-
-// The exit screen: a four-line note, a short pause, a clear screen.
-void show_ending_screen(yagi::Toolkit& tk);
 
 // Shows help topic 1..11 in its message window; any other topic shows nothing.
 void show_help_topic(yagi::Toolkit& tk, Help topic);

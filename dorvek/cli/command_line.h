@@ -1,33 +1,17 @@
 #pragma once
 // DORVEK's command line: batch subcommands that run the same code as the screens.
 #include <functional>
-#include <stdexcept>
 
+#include "common/cli/batch_runner.h"
 #include "dorvek/ui/interactive.h"
-
-namespace CLI {
-class App;
-}
 
 namespace dorvek {
 
 inline constexpr const char* kVersion = "1.0.0";
 
-// Bad usage discovered after parsing (options that do not go together): exit 2.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// Bad input (a value out of range, a design that cannot be saved): exit 1.
-class InputError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A subcommand registers itself and, when chosen, stores the action to run after
-// parsing. The action returns the exit status.
-using BatchAction = std::function<int()>;
+using UsageError = yagi::UsageError;
+using InputError = yagi::InputError;
+using BatchAction = yagi::BatchAction;
 
 void add_design_command(CLI::App& app, BatchAction& action);
 

@@ -64,20 +64,7 @@ const HelpTopic kTopics[] = {
 }  // namespace
 
 const HelpTopic* help_topic(Help context) {
-    const int n = static_cast<int>(context);
-    if (n < 1 || n > kHelpTopicCount) {
-        return nullptr;
-    }
-    return &kTopics[n - 1];
-}
-
-std::string help_text(const HelpTopic& topic) {
-    std::string text;
-    for (std::string_view line : topic.lines) {
-        text += line;
-        text += '|';
-    }
-    return text;
+    return yagi::numbered_page(kTopics, static_cast<int>(context));
 }
 
 }  // namespace dorvek

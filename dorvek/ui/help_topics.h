@@ -1,9 +1,7 @@
 #pragma once
 // DORVEK's four help screens: their text and the interior of the message window
 // each one is shown in. Topic n is Help menu item n and help context n.
-#include <string>
-#include <string_view>
-#include <vector>
+#include "common/ui/help_window.h"
 
 namespace dorvek {
 
@@ -19,15 +17,10 @@ enum class Help : int {
     Saving = 4,
 };
 
-struct HelpTopic {
-    int row1, col1, row2, col2;           // interior of the window
-    std::vector<std::string_view> lines;  // the heading first
-};
+using HelpTopic = yagi::HelpPage;
+using yagi::help_text;
 
 // The topic, or nullptr for any number outside 1..4.
 const HelpTopic* help_topic(Help context);
-
-// Lines joined as the message box takes them: each line ended by "|".
-std::string help_text(const HelpTopic& topic);
 
 }  // namespace dorvek

@@ -1,5 +1,6 @@
 #include "dorvek/ui/interactive.h"
 
+#include "common/ui/ending_screen.h"
 #include "dorvek/ui/program.h"
 #include "platform/toolkit/toolkit.h"
 
@@ -11,13 +12,7 @@ int run_interactive(yagi::Terminal& terminal, const InteractiveOptions& options)
     state.colour = terminal.has_colors() && !options.mono;
     yagi::Toolkit tk(terminal);
     DorvekProgram program(tk, state);
-    try {
-        program.run();
-    } catch (const yagi::ProgramExit&) {
-        // Ctrl+C or a signal: straight to the closing screen.
-    }
-    show_closing_screen(tk);
-    return 0;
+    return yagi::run_to_ending(tk, "DORVEK - long Yagi design", [&] { program.run(); });
 }
 
 }  // namespace dorvek

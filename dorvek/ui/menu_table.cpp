@@ -8,13 +8,8 @@ namespace {
 
 using P = DorvekProgram;
 
-int when(bool condition) {
-    return condition ? yagi::kItemEnabled : yagi::kItemGreyed;
-}
-
-int checked(bool condition) {
-    return condition ? yagi::kItemChecked : yagi::kItemEnabled;
-}
+constexpr auto when = yagi::enabled_when;
+constexpr auto checked = yagi::checked_when;
 
 // A command after which the screen is rebuilt.
 template <void (P::*Step)()>
@@ -97,12 +92,7 @@ std::vector<MenuEntry> menu_entries(const MenuConditions& c) {
 }
 
 Command menu_command(int menu, int item) {
-    for (const MenuEntry& e : menu_entries(MenuConditions{})) {
-        if (e.menu == menu && e.item == item) {
-            return e.command;
-        }
-    }
-    return nullptr;
+    return yagi::command_at(menu_entries(MenuConditions{}), menu, item);
 }
 
 std::vector<HotKey> hot_keys(const MenuConditions& c) {

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/menu_table.h"
 #include "dorvek/core/mounting.h"
 #include "dorvek/core/units.h"
-#include "platform/terminal/terminal.h"
-#include "platform/toolkit/toolkit.h"
 
 namespace dorvek {
 
@@ -30,20 +29,8 @@ enum class After { Rebuild, KeepScreen };
 // What a menu item does: one command of the program, run to completion.
 using Command = After (*)(DorvekProgram&);
 
-struct MenuEntry {
-    int menu;  // 1..5
-    int item;  // 0 = title
-    std::string text;
-    int access;  // position of the access key in the text (1-based)
-    int state;
-    Command command = nullptr;  // none for titles and separators
-};
-
-struct HotKey {
-    yagi::Key key;
-    int menu;
-    int item;
-};
+using MenuEntry = yagi::MenuEntry<Command>;
+using HotKey = yagi::HotKey;
 
 enum Menu : int {
     kOptionsMenu = 1,

@@ -4,6 +4,12 @@
 
 #include "common/core/number_text.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/key_pause.h"
+#include "common/ui/main_loop.h"
+#include "common/ui/menu_table.h"
+#include "common/ui/prompt_window.h"
+#include "common/ui/quit_questions.h"
+#include "common/ui/short_message.h"
 #include "common/ui/status_line.h"
 #include "dorvek/core/prompts.h"
 #include "platform/system/clock.h"
@@ -11,12 +17,6 @@
 #include "platform/system/run_time_error.h"
 
 namespace dorvek {
-
-namespace {
-
-constexpr std::string_view kHitAnyKey = " > > > Hit any key to continue < < < ";
-
-}  // namespace
 
 DorvekProgram::DorvekProgram(yagi::Toolkit& tk, DorvekState& state) : tk_(tk), st_(state) {}
 
@@ -46,19 +46,7 @@ MenuConditions DorvekProgram::menu_conditions() const {
 
 void DorvekProgram::build_menu_bar() {
     const MenuConditions c = menu_conditions();
-    tk_.menu_init();
-    for (const MenuEntry& e : menu_entries(c)) {
-        tk_.menu_set_item(e.menu, e.item, e.state, e.text, e.access);
-    }
-    for (const HotKey& h : hot_keys(c)) {
-        tk_.shortcut_key_set(h.key, h.menu, h.item);
-    }
-    if (st_.colour) {
-        tk_.menu_colours(0, 7, 4, 8, 15, 0, 12);
-    } else {
-        tk_.menu_colours(0, 7, 15, 8, 7, 0, 15);
-    }
-    tk_.menu_preprocess();
+    yagi::build_menu_bar(tk_, menu_entries(c), hot_keys(c), st_.colour);
 }
 
 void DorvekProgram::scheme_setup() {
@@ -93,30 +81,16 @@ void DorvekProgram::rebuild_screen() {
 }
 
 void DorvekProgram::main_loop() {
-    for (;;) {
-        st_.exit_requested = false;
-        yagi::status_cue(tk_, yagi::Cue::HitAlt);
-        try {
-            while (!st_.exit_requested) {
-                tk_.show_cursor(false);
-                tk_.menu_inkey();
-                while (tk_.menu_check(yagi::MenuCheck::Pending)) {
-                    const int menu = tk_.menu_check(yagi::MenuCheck::Menu);
-                    const int item = tk_.menu_check(yagi::MenuCheck::Item);
-                    run_command(menu, item);
-                }
-            }
-        } catch (const yagi::RunTimeError&) {
-            // The error trap: the command is abandoned and the screen rebuilt.
-            // Anything else thrown is a fault of the program and is not hidden.
-            tk_.window_close(0);
-            rebuild_screen();
-            continue;
-        }
-        if (quit_question()) {
-            return;
-        }
-    }
+    yagi::run_main_loop(tk_, {.exit_requested = st_.exit_requested,
+                              .dispatch = [this](int menu, int item) { run_command(menu, item); },
+                              .trap = [this](const yagi::RunTimeError& e) { report_fault(e); },
+                              .quit_question = [this] { return quit_question(); }});
+}
+
+void DorvekProgram::report_fault(const yagi::RunTimeError& error) {
+    // Where the pause for a key stands: the bottom row, black on white.
+    yagi::show_fault_notice(tk_, error, yagi::kScreenRows, 0, st_.fore());
+    rebuild_screen();
 }
 
 void DorvekProgram::run_command(int menu, int item) {
@@ -133,11 +107,7 @@ void DorvekProgram::run_command(int menu, int item) {
 void DorvekProgram::open_prompt_window(std::string_view prompt, std::string_view title) {
     tk_.show_cursor(true);
     tk_.color(0, st_.fore());
-    const int n = yagi::text_length(prompt);
-    const int col1 = static_cast<int>(yagi::round_even(35.0 - n / 2.0));
-    const int col2 = n + col1 + 13;
-    tk_.window_open(1, 11, col1, 13, col2, title);
-    tk_.window_locate(2, 4);
+    const int col1 = yagi::open_prompt_window(tk_, prompt, title);
     tk_.window_print(4, "");
     tk_.print_at(12, col1 + 3, prompt);
 }
@@ -153,27 +123,15 @@ yagi::FieldResult DorvekProgram::prompt_box(std::string_view prompt,
 }
 
 void DorvekProgram::wait_any_key() {
-    yagi::error_beep(tk_);
-    tk_.color(st_.back(), st_.fore());
-    tk_.print_at(25, 2, std::string(78, ' '));
-    tk_.color(st_.accent(), st_.fore());
-    const int col = 40 - static_cast<int>(yagi::round_even(kHitAnyKey.size() / 2.0));
-    tk_.print_at(25, col, kHitAnyKey);
-    tk_.mouse_border(1, 1, 25, 80);
-    for (bool done = false; !done;) {
-        const yagi::InputEvent event = tk_.terminal().read_event();
-        const auto* m = std::get_if<yagi::MouseEvent>(&event);
-        done = std::holds_alternative<yagi::Key>(event) || (m != nullptr && m->left);
-    }
+    yagi::hit_any_key(tk_, st_.back(), st_.fore(), st_.accent(), st_.fore());
     normal_colours();
-    tk_.mouse_border(1, 1, 24, 80);
     draw_status_line();
 }
 
 bool DorvekProgram::quit_question() {
     tk_.show_cursor(true);
     yagi::status_cue(tk_, yagi::Cue::UseTab);
-    return tk_.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO") == 1;
+    return yagi::ask_quit(tk_);
 }
 
 void DorvekProgram::change_directory() {
@@ -211,27 +169,10 @@ After DorvekProgram::show_help(Help topic) {
 }
 
 void show_help_topic(yagi::Toolkit& tk, Help topic) {
-    const HelpTopic* t = help_topic(topic);
-    if (t == nullptr) {
-        return;
+    if (const HelpTopic* t = help_topic(topic)) {
+        tk.show_cursor(true);
+        yagi::show_help_page(tk, *t);
     }
-    tk.show_cursor(true);
-    tk.alert_box(yagi::AlertStyle::LeftAligned, help_text(*t), t->row1, t->col1, t->row2, t->col2);
-}
-
-void show_closing_screen(yagi::Toolkit& tk) {
-    tk.mouse_hide();
-    tk.window_close(0);
-    tk.color(7, 0);
-    tk.cls();
-    tk.print_at(10, 30, "DORVEK - long Yagi design");
-    tk.print_at(11, 30, "Comments, reports and designs are");
-    tk.print_at(12, 30, "welcome: send them to the maintainers");
-    tk.print_at(13, 30, "of this program. 73!");
-    tk.terminal().present();
-    tk.terminal().clock().wait(0.1);
-    tk.cls();
-    tk.terminal().present();
 }
 
 }  // namespace dorvek

@@ -8,6 +8,7 @@
 #include "common/ui/field_input.h"
 #include "dorvek/ui/dorvek_state.h"
 #include "dorvek/ui/menu_table.h"
+#include "platform/system/run_time_error.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace dorvek {
@@ -24,7 +25,9 @@ class DorvekProgram {
     // Returns when the user has quit.
     void main_loop();
     // One menu choice: the command (text cursor on), then the screen rebuild
-    // unless the command keeps its screen.
+    // unless the command keeps its screen. A run-time error abandons the
+    // command: the error trap names the fault on the bottom row for two
+    // seconds and rebuilds the screen.
     void run_command(int menu, int item);
     // Menus with the current states and check marks, the cleared work area, the
     // status line, the "Hit <ALT>" cue.
@@ -64,6 +67,8 @@ class DorvekProgram {
     void show_report();
 
   private:
+    // The error trap's notice of an abandoned command.
+    void report_fault(const yagi::RunTimeError& error);
     // Start-up step and part of every rebuild: menus, cleared screen, menu bar.
     void scheme_setup();
     void build_menu_bar();
@@ -78,9 +83,6 @@ class DorvekProgram {
     yagi::Toolkit& tk_;
     DorvekState& st_;
 };
-
-// The closing screen: a four-line note, a short pause, a clear screen.
-void show_closing_screen(yagi::Toolkit& tk);
 
 // Shows help topic 1..4 in its message window; any other topic shows nothing.
 void show_help_topic(yagi::Toolkit& tk, Help topic);

@@ -1,33 +1,15 @@
 #pragma once
 // SKELDO's command line: batch subcommands that run the same code as the screens.
 #include <functional>
-#include <stdexcept>
-#include <string>
 
+#include "common/cli/batch_runner.h"
 #include "skeldo/ui/interactive.h"
-
-namespace CLI {
-class App;
-}
 
 namespace skeldo {
 
-// Bad usage discovered after parsing (a value the screens would refuse,
-// options that do not go together): exit 2.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// Bad input or a failed computation, reported in the program's own words: exit 1.
-class InputError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A subcommand registers itself and, when chosen, stores the action to run after
-// parsing. The action returns the exit status.
-using BatchAction = std::function<int()>;
+using UsageError = yagi::UsageError;
+using InputError = yagi::InputError;
+using BatchAction = yagi::BatchAction;
 
 void add_equivalent_command(CLI::App& app, BatchAction& action);
 void add_convert_command(CLI::App& app, BatchAction& action);

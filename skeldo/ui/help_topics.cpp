@@ -174,12 +174,4 @@ const HelpPage* help_page(Help context, int page) {
     return nullptr;
 }
 
-std::string help_text(const HelpPage& page) {
-    std::string text;
-    for (std::string_view line : page.lines) {
-        text.append(line).append("|");
-    }
-    return text;
-}
-
 }  // namespace skeldo

@@ -2,9 +2,7 @@
 // The seven help screens: their text and the interior of the message window
 // each page is shown in. Topic n is Help menu item n and help context n;
 // "Mounting Plates" has a second page.
-#include <string>
-#include <string_view>
-#include <vector>
+#include "common/ui/help_window.h"
 
 namespace skeldo {
 
@@ -23,16 +21,11 @@ enum class Help : int {
     Units = 7,
 };
 
-struct HelpPage {
-    int row1, col1, row2, col2;           // interior of the window
-    std::vector<std::string_view> lines;  // the heading first
-};
+using HelpPage = yagi::HelpPage;
+using yagi::help_text;
 
 // Page 1 (or 2, which only the mounting topic has) of a topic; nullptr for a
 // page that does not exist.
 const HelpPage* help_page(Help context, int page = 1);
-
-// Lines joined as the message box takes them: each line ended by "|".
-std::string help_text(const HelpPage& page);
 
 }  // namespace skeldo

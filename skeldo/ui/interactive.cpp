@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/core/design_file.h"
+#include "common/ui/ending_screen.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/status_line.h"
 #include "platform/system/run_time_error.h"
@@ -39,17 +40,13 @@ int run_interactive(yagi::Terminal& terminal, const InteractiveOptions& options)
     state->colour = terminal.has_colors() && !options.mono;
     yagi::Toolkit tk(terminal);
     SkeldoProgram program(tk, *state);
-    try {
+    return yagi::run_to_ending(tk, "SKELDO - tapered Yagi elements", [&] {
         program.start_up();
         if (!options.file.empty()) {
             load_or_say_why(program, options.file);
         }
         program.main_loop();
-    } catch (const yagi::ProgramExit&) {
-        // Ctrl+C or a signal: straight to the exit screen.
-    }
-    show_ending_screen(tk);
-    return 0;
+    });
 }
 
 }  // namespace skeldo

@@ -1,10 +1,10 @@
 // The commands that set something for the run (Algorithm, Units, Mount), New,
-// Change Directory, Help, the Quit question and the exit screen.
+// Change Directory, Help and the Quit question.
 #include <string>
 
 #include "common/ui/file_dialogs.h"
+#include "common/ui/quit_questions.h"
 #include "common/ui/status_line.h"
-#include "platform/system/clock.h"
 #include "platform/system/directory.h"
 #include "skeldo/ui/program.h"
 
@@ -46,19 +46,18 @@ void SkeldoProgram::show_help(Help topic) {
 
 bool SkeldoProgram::quit_question() {
     yagi::status_cue(tk_, yagi::Cue::UseTab);
-    if (tk_.alert_box(yagi::AlertStyle::Centred, "Quit?", 9, 25, 11, 55, "YES", "NO") != 1) {
+    if (!yagi::ask_quit(tk_)) {
         return false;
     }
     if (st_.file_type == FileType::None || !st_.has_design() || st_.current_name.empty()) {
         return true;
     }
     yagi::status_cue(tk_, yagi::Cue::UseTab);
-    const int answer = tk_.alert_box(yagi::AlertStyle::Centred, "Save " + st_.current_name, 9, 22,
-                                     11, 58, "NO", "YES", "CANCEL");
-    if (answer == 1) {
+    const yagi::SaveAnswer answer = yagi::ask_save_first(tk_, st_.current_name);
+    if (answer == yagi::SaveAnswer::No) {
         return true;
     }
-    if (answer != 2) {
+    if (answer != yagi::SaveAnswer::Yes) {
         return false;
     }
     // A refused overwrite, a cancelled title or a failed write keeps the
@@ -77,8 +76,7 @@ void show_help_topic(yagi::Toolkit& tk, Help topic) {
     }
     tk.show_cursor(false);
     const auto show = [&tk](const HelpPage& p, std::string_view b1, std::string_view b2) {
-        return tk.alert_box(yagi::AlertStyle::LeftAligned, help_text(p), p.row1, p.col1, p.row2,
-                            p.col2, b1, b2);
+        return yagi::show_help_page(tk, p, b1, b2);
     };
     const HelpPage* second = help_page(topic, 2);
     if (second == nullptr) {
@@ -91,21 +89,6 @@ void show_help_topic(yagi::Toolkit& tk, Help topic) {
             return;
         }
     }
-}
-
-void show_ending_screen(yagi::Toolkit& tk) {
-    tk.mouse_hide();
-    tk.window_close(0);
-    tk.color(7, 0);
-    tk.cls();
-    tk.print_at(10, 30, "SKELDO - tapered Yagi elements");
-    tk.print_at(11, 30, "Comments, reports and designs are");
-    tk.print_at(12, 30, "welcome: send them to the maintainers");
-    tk.print_at(13, 30, "of this program. 73!");
-    tk.terminal().present();
-    tk.terminal().clock().wait(0.1);
-    tk.cls();
-    tk.terminal().present();
 }
 
 }  // namespace skeldo

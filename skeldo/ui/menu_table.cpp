@@ -8,13 +8,8 @@ namespace {
 
 using P = SkeldoProgram;
 
-int when(bool condition) {
-    return condition ? kEnabled : kGreyed;
-}
-
-int checked(bool condition) {
-    return condition ? kChecked : kEnabled;
-}
+constexpr auto when = yagi::enabled_when;
+constexpr auto checked = yagi::checked_when;
 
 void files_menu(std::vector<MenuEntry>& m) {
     m.insert(
@@ -110,12 +105,7 @@ std::vector<MenuEntry> menu_entries(const MenuConditions& c) {
 }
 
 Command menu_command(int menu, int item) {
-    for (const MenuEntry& e : menu_entries(MenuConditions{})) {
-        if (e.menu == menu && e.item == item) {
-            return e.command;
-        }
-    }
-    return nullptr;
+    return yagi::command_at(menu_entries(MenuConditions{}), menu, item);
 }
 
 bool f8_bound_after(const MenuConditions& c) {

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/terminal.h"
-#include "platform/toolkit/toolkit.h"
+#include "common/ui/menu_table.h"
 #include "skeldo/core/taper_table.h"
 #include "skeldo/ui/help_topics.h"
 
@@ -37,20 +36,8 @@ class SkeldoProgram;
 // What a menu item does: one command of the program, run to completion.
 using Command = void (*)(SkeldoProgram&);
 
-struct MenuEntry {
-    int menu;  // 1..6
-    int item;  // 0 = title
-    std::string text;
-    int access;  // position of the access key in the text (1-based)
-    int state;
-    Command command = nullptr;  // none for titles and separators
-};
-
-struct HotKey {
-    yagi::Key key;
-    int menu;
-    int item;
-};
+using MenuEntry = yagi::MenuEntry<Command>;
+using HotKey = yagi::HotKey;
 
 enum Menu : int {
     kFilesMenu = 1,

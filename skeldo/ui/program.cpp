@@ -4,6 +4,11 @@
 
 #include "common/core/number_text.h"
 #include "common/ui/field_input.h"
+#include "common/ui/key_pause.h"
+#include "common/ui/main_loop.h"
+#include "common/ui/menu_table.h"
+#include "common/ui/prompt_window.h"
+#include "common/ui/short_message.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
 #include "skeldo/core/messages.h"
@@ -53,8 +58,7 @@ void SkeldoProgram::print_at(int row, int col, std::string_view text, Colours c)
 }
 
 void SkeldoProgram::print_centred(int row, std::string_view text, Colours c) {
-    const int col = static_cast<int>(yagi::round_even(40.0 - yagi::text_length(text) / 2.0));
-    print_at(row, col, text, c);
+    print_at(row, yagi::centred_column(text), text, c);
 }
 
 void SkeldoProgram::clear_rows(int first, int last) {
@@ -64,12 +68,7 @@ void SkeldoProgram::clear_rows(int first, int last) {
 }
 
 void SkeldoProgram::flash_message(int row, int col, std::string_view text, Colours c, bool beep) {
-    print_at(row, col, text, c);
-    if (beep) {
-        yagi::error_beep(tk_);
-    }
-    tk_.terminal().present();
-    tk_.terminal().clock().wait(2.0);
+    yagi::show_short_message(tk_, row, col, text, c.fore, c.back, beep);
     normal_colours();
     clear_rows(row, row);
 }
@@ -111,21 +110,9 @@ MenuConditions SkeldoProgram::menu_conditions() const {
 
 void SkeldoProgram::build_menu_bar() {
     const MenuConditions c = menu_conditions();
-    tk_.menu_init();
-    for (const MenuEntry& e : menu_entries(c)) {
-        tk_.menu_set_item(e.menu, e.item, e.state, e.text, e.access);
-    }
-    for (const HotKey& h : hot_keys(c)) {
-        tk_.shortcut_key_set(h.key, h.menu, h.item);
-    }
+    yagi::build_menu_bar(tk_, menu_entries(c), hot_keys(c), st_.colour);
     st_.f8_bound = f8_bound_after(c);
     st_.f2_bound = f2_bound_after(c);
-    if (st_.colour) {
-        tk_.menu_colours(0, 7, 4, 8, 15, 0, 12);
-    } else {
-        tk_.menu_colours(0, 7, 15, 8, 7, 0, 15);
-    }
-    tk_.menu_preprocess();
 }
 
 void SkeldoProgram::redraw() {
@@ -143,29 +130,11 @@ void SkeldoProgram::redraw() {
 }
 
 void SkeldoProgram::main_loop() {
-    for (;;) {
-        st_.exit_requested = false;
-        yagi::status_cue(tk_, yagi::Cue::HitAlt);
-        try {
-            while (!st_.exit_requested) {
-                tk_.show_cursor(false);
-                tk_.menu_inkey();
-                while (tk_.menu_check(yagi::MenuCheck::Pending) != 0) {
-                    const int menu = tk_.menu_check(yagi::MenuCheck::Menu);
-                    const int item = tk_.menu_check(yagi::MenuCheck::Item);
-                    run_command(menu, item);
-                }
-            }
-        } catch (const yagi::RunTimeError& e) {
-            // The error trap: the command is abandoned; the loop starts again.
-            // Anything else thrown is a fault of the program and is not hidden.
-            report_run_time_error(e);
-            continue;
-        }
-        if (quit_question()) {
-            return;
-        }
-    }
+    yagi::run_main_loop(tk_,
+                        {.exit_requested = st_.exit_requested,
+                         .dispatch = [this](int menu, int item) { run_command(menu, item); },
+                         .trap = [this](const yagi::RunTimeError& e) { report_run_time_error(e); },
+                         .quit_question = [this] { return quit_question(); }});
 }
 
 void SkeldoProgram::run_command(int menu, int item) {
@@ -179,27 +148,21 @@ void SkeldoProgram::run_command(int menu, int item) {
 
 void SkeldoProgram::report_run_time_error(const yagi::RunTimeError& e) {
     tk_.window_close(0);
-    if (e.number() == yagi::kDivisionByZero) {
-        const std::string message = data_error_message(st_.file_type);
-        const int col = static_cast<int>(yagi::round_even(40.0 - yagi::text_length(message) / 2.0));
-        flash_message(23, col, message, st_.highlight());
-    }
+    // A division by zero is bad data in the design; any other fault is named.
+    const std::string message = e.number() == yagi::kDivisionByZero
+                                    ? data_error_message(st_.file_type)
+                                    : " " + yagi::fault_message(e) + " ";
+    flash_message(23, yagi::centred_column(message), message, st_.highlight());
     redraw();
 }
 
 PromptAnswer SkeldoProgram::value_prompt(std::string_view prompt, std::string_view default_text,
                                          int width) {
     set_colours(SkeldoState::prompt());
-    const int len = yagi::text_length(prompt);
-    const int col = static_cast<int>(yagi::round_even(35.0 - len / 2.0));
     for (;;) {
-        tk_.window_open(1, 11, col, 13, col + len + 13, "");
-        tk_.window_locate(2, 4);
-        tk_.window_print(-1, prompt);
         const yagi::FieldResult r =
-            yagi::field_input(tk_, {width, yagi::kNumberChars, 3}, default_text, st_.normal().fore,
-                              st_.normal().back);
-        tk_.window_close(1);
+            yagi::prompt_box(tk_, prompt, {width, yagi::kNumberChars, 3}, default_text,
+                             st_.normal().fore, st_.normal().back);
         tk_.mouse_show();
         switch (r.end) {
             case yagi::FieldEnd::Escape:
@@ -221,22 +184,10 @@ PromptAnswer SkeldoProgram::value_prompt(std::string_view prompt, std::string_vi
 }
 
 void SkeldoProgram::wait_key() {
-    yagi::error_beep(tk_);
-    print_at(25, 2, std::string(78, ' '), st_.inverse());
-    print_centred(25, " > > > Hit any key to continue < < < ", st_.highlight());
-    tk_.mouse_border(1, 1, 25, 80);
     tk_.show_cursor(false);
-    for (;;) {
-        const yagi::InputEvent e = tk_.terminal().read_event();
-        if (std::holds_alternative<yagi::Key>(e)) {
-            break;
-        }
-        if (const auto* m = std::get_if<yagi::MouseEvent>(&e); m && m->left) {
-            break;
-        }
-    }
+    yagi::hit_any_key(tk_, st_.inverse().fore, st_.inverse().back, st_.highlight().fore,
+                      st_.highlight().back);
     normal_colours();
-    tk_.mouse_border(1, 1, 24, 80);
     draw_status_line();
 }
 

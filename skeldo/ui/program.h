@@ -64,7 +64,8 @@ class SkeldoProgram {
     // A message on a row for two seconds (with a beep when asked), then the
     // row cleared.
     void flash_message(int row, int col, std::string_view text, Colours c, bool beep = true);
-    // The error trap: the data-error message for a division by zero.
+    // The error trap: the data-error message for a division by zero, the
+    // fault named for any other run-time error.
     void report_run_time_error(const yagi::RunTimeError& e);
 
     // The design named on the command line ("skeldo FILE.INP", "skeldo FILE.YAG").
@@ -121,9 +122,6 @@ class SkeldoProgram {
     SkeldoState& st_;
     std::function<bool()> escape_poll_;
 };
-
-// The exit screen: a four-line note, a short pause, a clear screen.
-void show_ending_screen(yagi::Toolkit& tk);
 
 // Shows help topic 1..7 (the mounting topic with its two pages); any other
 // topic shows nothing.

@@ -2,129 +2,44 @@
 // loading a sample design through the sweep and Save Results to Exit, and the
 // saved report and the table on the screen are held against the batch commands.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
-#include "tmux_session.h"
+#include "program_e2e.h"
 
 namespace yagi::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-// 2024-01-02 12:00:00 UTC: the report shows "01-02-2024" and "12:00".
-constexpr const char* kEpoch = "1704196800";
 // Long enough for the sweep in the sanitizer build on a busy machine.
 constexpr double kScreenTimeout = 60.0;
 
-struct CommandResult {
-    int status = -1;
-    std::string out;
-};
-
-CommandResult run(const std::string& command) {
-    CommandResult r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0)
-        r.out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string rtrim(std::string s) {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-bool shows(const std::string& screen, const std::string& text) {
-    return screen.find(text) != std::string::npos;
-}
-
-class ArgelonE2eTest : public ::testing::Test {
+class ArgelonE2eTest : public ProgramE2eTest {
   protected:
+    ArgelonE2eTest() : ProgramE2eTest(kScreenTimeout) {}
     void SetUp() override {
-        if (!TmuxSession::available()) {
-            GTEST_SKIP() << "tmux is not installed";
+        ProgramE2eTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        dir = work_.path();
-        for (const fs::directory_entry& e : fs::directory_iterator(YAGI_EXAMPLES_DIR)) {
-            if (e.path().extension() == ".INP")
-                fs::copy_file(e.path(), dir / e.path().filename());
-        }
+        copy_designs(YAGI_EXAMPLES_DIR);
         ASSERT_TRUE(fs::exists(dir / "3EL20M.INP"));
-        session = std::make_unique<TmuxSession>();
     }
-    void TearDown() override { session.reset(); }
 
     // Runs argelon with the fixed date and a printer that takes the job and drops it.
     std::string argelon_command(const std::string& arguments) const {
         return "SOURCE_DATE_EPOCH=" + std::string(kEpoch) + " PRINTER_COMMAND='cat >/dev/null' " +
                shell_quote(YAGI_ARGELON_PATH) + arguments;
     }
-
-    void wait_for(const std::string& text) {
-        ASSERT_TRUE(session->wait_for(text, kScreenTimeout)) << "never showed: " << text << "\n"
-                                                             << session->capture_text();
-    }
-    // The menu bar is idle again: `gone` has left the screen and the status line
-    // asks for Alt.
-    void wait_for_idle(const std::string& gone) {
-        ASSERT_TRUE(session->wait_until(
-            [&](const std::string& s) { return !shows(s, gone) && shows(s, "Hit <ALT>"); },
-            kScreenTimeout))
-            << "not back at the menu bar after: " << gone << "\n"
-            << session->capture_text();
-    }
-
-    yagi::test::TempDir work_;
-    fs::path dir;
-    std::unique_ptr<TmuxSession> session;
 };
 
 TEST_F(ArgelonE2eTest, SweepOfASampleDesignSavedAsResultsMatchesTheBatchReportAndSweep) {
     // Start in the directory of the sample designs.
-    session->type("PS1='$ '; echo SHELL-READ''Y");
-    session->keys("Enter");
-    wait_for("SHELL-READY");
+    start_shell();
     session->type("cd " + shell_quote(dir.string()) + " && " + argelon_command("") +
                   "; echo ARGELON-EXIT=$?");
     session->keys("Enter");
@@ -281,9 +196,7 @@ int braille_cells(const std::string& screen) {
 }
 
 TEST_F(ArgelonE2eTest, PolarPlotInBrailleSavesItsPictureAndReturnsToTheMenu) {
-    session->type("PS1='$ '; echo SHELL-READ''Y");
-    session->keys("Enter");
-    wait_for("SHELL-READY");
+    start_shell();
     session->type("cd " + shell_quote(dir.string()) + " && YAGI_GRAPHICS=braille " +
                   argelon_command(" 3EL20M.INP") + "; echo ARGELON-EXIT=$?");
     session->keys("Enter");

@@ -3,69 +3,30 @@
 // batch command's, byte for byte, and ARGELON reads it back. Ctrl+C in the
 // middle of a prompt ends the program with the terminal restored.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/temp_dir.h"
-#include "tmux_session.h"
+#include "program_e2e.h"
 
 namespace yagi::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-// 2024-01-02 12:00:00 UTC: the design file is dated 01-02-2024.
-constexpr const char* kEpoch = "1704196800";
 constexpr double kScreenTimeout = 30.0;
 
-struct CommandResult {
-    int status = -1;
-    std::string out;
-};
-
-CommandResult run(const std::string& command) {
-    CommandResult r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0)
-        r.out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool shows(const std::string& screen, const std::string& text) {
-    return screen.find(text) != std::string::npos;
-}
-
-class DorvekE2eTest : public ::testing::Test {
+class DorvekE2eTest : public ProgramE2eTest {
   protected:
+    DorvekE2eTest() : ProgramE2eTest(kScreenTimeout) {}
     void SetUp() override {
-        if (!TmuxSession::available()) {
-            GTEST_SKIP() << "tmux is not installed";
+        ProgramE2eTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        session = std::make_unique<TmuxSession>();
-        session->type("PS1='$ '; echo SHELL-READ''Y");
-        session->keys("Enter");
-        wait_for("SHELL-READY");
+        start_shell();
     }
-    void TearDown() override { session.reset(); }
 
     std::string with_date(const std::string& program) const {
         return "SOURCE_DATE_EPOCH=" + std::string(kEpoch) + " " + shell_quote(program);
@@ -77,18 +38,6 @@ class DorvekE2eTest : public ::testing::Test {
         session->keys("Enter");
         wait_for("Hit <ALT>");
     }
-    void wait_for(const std::string& text) {
-        ASSERT_TRUE(session->wait_for(text, kScreenTimeout)) << "never showed: " << text << "\n"
-                                                             << session->capture_text();
-    }
-    // Back at the menu bar: `gone` has left the screen and the status line asks for Alt.
-    void wait_for_idle(const std::string& gone) {
-        ASSERT_TRUE(session->wait_until(
-            [&](const std::string& s) { return !shows(s, gone) && shows(s, "Hit <ALT>"); },
-            kScreenTimeout))
-            << "not back at the menu bar after: " << gone << "\n"
-            << session->capture_text();
-    }
     // The terminal is back in its ordinary modes: canonical input with echo.
     void expect_terminal_restored() {
         session->type(
@@ -98,9 +47,6 @@ class DorvekE2eTest : public ::testing::Test {
         wait_for("icanon echo :STTY");
         EXPECT_FALSE(shows(session->capture_text(), "DORVEK Yagi Design"));
     }
-
-    yagi::test::TempDir work_;
-    std::unique_ptr<TmuxSession> session;
 };
 
 TEST_F(DorvekE2eTest, ALongYagiDesignedFromTheKeyboardIsSavedForArgelon) {

@@ -2,89 +2,35 @@
 // runs Cylindrical to Taper for its three elements, saves the results report
 // and the YO file, and both are held against the batch `skeldo taper`.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
-#include "tmux_session.h"
+#include "program_e2e.h"
 
 namespace yagi::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-// 2024-01-02 12:00:00 UTC.
-constexpr const char* kEpoch = "1704196800";
 constexpr double kScreenTimeout = 60.0;
 
-struct CommandResult {
-    int status = -1;
-    std::string out;
-};
-
-CommandResult run(const std::string& command) {
-    CommandResult r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0)
-        r.out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool shows(const std::string& screen, const std::string& text) {
-    return screen.find(text) != std::string::npos;
-}
-
-class SkeldoE2eTest : public ::testing::Test {
+class SkeldoE2eTest : public ProgramE2eTest {
   protected:
+    SkeldoE2eTest() : ProgramE2eTest(kScreenTimeout) {}
     void SetUp() override {
-        if (!TmuxSession::available()) {
-            GTEST_SKIP() << "tmux is not installed";
+        ProgramE2eTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        dir = work_.path();
-        for (const fs::directory_entry& e : fs::directory_iterator(YAGI_EXAMPLES_DIR)) {
-            if (e.path().extension() == ".INP")
-                fs::copy_file(e.path(), dir / e.path().filename());
-        }
+        copy_designs(YAGI_EXAMPLES_DIR);
         ASSERT_TRUE(fs::exists(dir / "3EL20M.INP"));
-        session = std::make_unique<TmuxSession>();
     }
-    void TearDown() override { session.reset(); }
 
     std::string skeldo_command(const std::string& arguments) const {
         return "SOURCE_DATE_EPOCH=" + std::string(kEpoch) + " " + shell_quote(YAGI_SKELDO_PATH) +
                arguments;
-    }
-    void wait_for(const std::string& text) {
-        ASSERT_TRUE(session->wait_for(text, kScreenTimeout)) << "never showed: " << text << "\n"
-                                                             << session->capture_text();
-    }
-    // Back at the menu bar: `gone` has left the screen and the hint asks for Alt.
-    void wait_for_idle(const std::string& gone) {
-        ASSERT_TRUE(session->wait_until(
-            [&](const std::string& s) { return !shows(s, gone) && shows(s, "Hit <ALT>"); },
-            kScreenTimeout))
-            << "not back at the menu bar after: " << gone << "\n"
-            << session->capture_text();
     }
     // One element of Cylindrical to Taper: the tube count and the section
     // table (typed for the first element, the defaults for the others), then
@@ -110,16 +56,10 @@ class SkeldoE2eTest : public ::testing::Test {
         session->keys("Space");
         return shown;
     }
-
-    yagi::test::TempDir work_;
-    fs::path dir;
-    std::unique_ptr<TmuxSession> session;
 };
 
 TEST_F(SkeldoE2eTest, CylindricalToTaperOfASampleSavedAsYoAndResultsMatchesTheBatchTaper) {
-    session->type("PS1='$ '; echo SHELL-READ''Y");
-    session->keys("Enter");
-    wait_for("SHELL-READY");
+    start_shell();
     session->type("cd " + shell_quote(dir.string()) + " && " + skeldo_command("") +
                   "; echo SKELDO-EXIT=$?");
     session->keys("Enter");

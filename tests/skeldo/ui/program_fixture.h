@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system/clock.h"
-#include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
 #include "skeldo/ui/program.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/screen_snapshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,29 +30,7 @@ inline const std::string kThreeElementYag =
     " 102.000    24.000    48.000   131.336\r\n"
     " 204.000    24.000    48.000   119.849\r\n";
 
-// A clock whose waits keep a copy of the screen as it stood.
-class RecordingClock : public yagi::Clock {
-  public:
-    explicit RecordingClock(const yagi::Screen& screen) : screen_(screen) {}
-    double monotonic_seconds() const override { return inner_.monotonic_seconds(); }
-    void wait(double seconds) override {
-        shown.push_back(screen_);
-        inner_.wait(seconds);
-    }
-    std::tm calendar_time() const override { return inner_.calendar_time(); }
-
-    std::vector<yagi::Screen> shown;
-
-  private:
-    const yagi::Screen& screen_;
-    yagi::ManualClock inner_;
-};
-
-class RecordingTerminal : public yagi::VirtualTerminal {
-  public:
-    yagi::Clock& clock() override { return recorder; }
-    RecordingClock recorder{screen_};
-};
+using yagi::test::RecordingTerminal;
 
 class SkeldoScreenTest : public ::testing::Test {
   protected:

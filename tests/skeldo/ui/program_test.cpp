@@ -172,6 +172,25 @@ TEST_F(ShellTest, ADivisionByZeroShowsTheDataErrorAndReturnsToTheMenu) {
     EXPECT_NE(row(25).find("Hit <ALT>"), std::string::npos);
 }
 
+TEST_F(ShellTest, AnyOtherRunTimeErrorIsNamedWhereTheDataErrorStands) {
+    // An overflow while the menu waits for a key: the help key's handler
+    // stands in for the failing step.
+    vt_.set_help_handler([] { throw yagi::RunTimeError(yagi::kOverflow, "Overflow"); });
+    const int beeps = vt_.beep_count();
+    run("{F1}{Ctrl+X}");
+    EXPECT_FALSE(finished_);
+    const yagi::Screen& shown = last_wait();
+    EXPECT_EQ(vt_.recorder.waits.back(), 2.0);
+    // Centred: column 40 - 30 / 2.
+    EXPECT_EQ(shown.text(23, 25, 30), " Calculation failed: overflow ");
+    EXPECT_EQ(shown.at(23, 30).fg, 4);  // the highlight colours
+    EXPECT_EQ(shown.at(23, 30).bg, 15);
+    EXPECT_EQ(vt_.beep_count(), beeps + 1);
+    // The menu took the next key.
+    EXPECT_TRUE(shows("Quit?"));
+    EXPECT_EQ(row(23).find("failed"), std::string::npos);
+}
+
 TEST_F(ShellTest, TheMonochromeSchemeDrawsOnBlack) {
     st().colour = false;
     program_.redraw();
