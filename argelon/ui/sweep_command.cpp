@@ -7,6 +7,7 @@
 #include "argelon/report/sweep_layout.h"
 #include "argelon/ui/program.h"
 #include "common/core/number_text.h"
+#include "common/ui/escape_poll.h"
 #include "common/ui/field_input.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
@@ -20,19 +21,6 @@ void print_inverse(yagi::Toolkit& tk, const ArgelonState& st, int row, int col,
     tk.color(st.back, st.fore);
     tk.print_at(row, col, text);
     tk.color(st.fore, st.back);
-}
-
-// Escape pressed since the last look; any other key or click is kept for later.
-bool escape_pending(yagi::Terminal& term) {
-    const auto event = term.read_event_nowait();
-    if (!event) {
-        return false;
-    }
-    if (const yagi::Key* k = std::get_if<yagi::Key>(&*event); k && *k == yagi::keys::kEscape) {
-        return true;
-    }
-    term.push_back(*event);
-    return false;
 }
 
 // The sweep screen: its two questions, the table as it is computed, the VSWR
@@ -148,7 +136,7 @@ SweepOutcome SweepScreen::compute_table(double start, double increment) {
     request.start = start;
     request.increment = increment;
     auto show_step = [this, &term](int i) {
-        if (escape_poll_ ? escape_poll_() : escape_pending(term)) {
+        if (escape_poll_ ? escape_poll_() : yagi::escape_pending(term)) {
             return false;
         }
         for (const SweepCell& c : sweep_row(st_.sweep, st_.results, i)) {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "common/core/number_text.h"
+#include "common/ui/escape_poll.h"
 #include "common/ui/field_input.h"
 #include "common/ui/key_pause.h"
 #include "common/ui/main_loop.h"
@@ -16,19 +17,6 @@
 namespace skeldo {
 
 namespace {
-
-// Escape pressed since the last look; any other key or click is kept for later.
-bool escape_pending(yagi::Terminal& term) {
-    const auto event = term.read_event_nowait();
-    if (!event) {
-        return false;
-    }
-    if (const yagi::Key* k = std::get_if<yagi::Key>(&*event); k && *k == yagi::keys::kEscape) {
-        return true;
-    }
-    term.push_back(*event);
-    return false;
-}
 
 // Commands after which the hint reads "Use <TAB>": the menu choices that only
 // set something, and Change Directory.
@@ -195,7 +183,7 @@ std::function<bool()> SkeldoProgram::escape_poll() {
     if (escape_poll_) {
         return escape_poll_;
     }
-    return [this] { return escape_pending(tk_.terminal()); };
+    return [this] { return yagi::escape_pending(tk_.terminal()); };
 }
 
 }  // namespace skeldo

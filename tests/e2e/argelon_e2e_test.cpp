@@ -20,15 +20,7 @@ constexpr double kScreenTimeout = 60.0;
 
 class ArgelonE2eTest : public ProgramE2eTest {
   protected:
-    ArgelonE2eTest() : ProgramE2eTest(kScreenTimeout) {}
-    void SetUp() override {
-        ProgramE2eTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        copy_designs(YAGI_EXAMPLES_DIR);
-        ASSERT_TRUE(fs::exists(dir / "3EL20M.INP"));
-    }
+    ArgelonE2eTest() : ProgramE2eTest(kScreenTimeout, YAGI_EXAMPLES_DIR) {}
 
     // Runs argelon with the fixed date and a printer that takes the job and drops it.
     std::string argelon_command(const std::string& arguments) const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
@@ -80,25 +81,26 @@ inline bool shows(const std::string& screen, const std::string& text) {
 // where tmux is not installed.
 class ProgramE2eTest : public ::testing::Test {
   protected:
-    // `screen_timeout`: how long a wait on the screen may take.
-    explicit ProgramE2eTest(double screen_timeout) : screen_timeout_(screen_timeout) {}
+    // `screen_timeout`: how long a wait on the screen may take; `designs`: a
+    // folder whose sample designs (*.INP) are copied into the test's directory.
+    explicit ProgramE2eTest(double screen_timeout, std::filesystem::path designs = {})
+        : screen_timeout_(screen_timeout), designs_(std::move(designs)) {}
 
     void SetUp() override {
         if (!TmuxSession::available()) {
             GTEST_SKIP() << "tmux is not installed";
         }
+        if (!designs_.empty()) {
+            for (const std::filesystem::directory_entry& e :
+                 std::filesystem::directory_iterator(designs_)) {
+                if (e.path().extension() == ".INP")
+                    std::filesystem::copy_file(e.path(), dir / e.path().filename());
+            }
+            ASSERT_TRUE(std::filesystem::exists(dir / "3EL20M.INP"));
+        }
         session = std::make_unique<TmuxSession>();
     }
     void TearDown() override { session.reset(); }
-
-    // The sample designs (*.INP of `folder`) copied into the test's directory.
-    void copy_designs(const std::filesystem::path& folder) {
-        for (const std::filesystem::directory_entry& e :
-             std::filesystem::directory_iterator(folder)) {
-            if (e.path().extension() == ".INP")
-                std::filesystem::copy_file(e.path(), dir / e.path().filename());
-        }
-    }
     // A plain prompt, and the shell ready for commands.
     void start_shell() {
         session->type("PS1='$ '; echo SHELL-READ''Y");
@@ -119,6 +121,7 @@ class ProgramE2eTest : public ::testing::Test {
     }
 
     const double screen_timeout_;
+    const std::filesystem::path designs_;
     yagi::test::TempDir work_;
     std::filesystem::path dir = work_.path();
     std::unique_ptr<TmuxSession> session;

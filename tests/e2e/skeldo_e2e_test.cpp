@@ -18,15 +18,7 @@ constexpr double kScreenTimeout = 60.0;
 
 class SkeldoE2eTest : public ProgramE2eTest {
   protected:
-    SkeldoE2eTest() : ProgramE2eTest(kScreenTimeout) {}
-    void SetUp() override {
-        ProgramE2eTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        copy_designs(YAGI_EXAMPLES_DIR);
-        ASSERT_TRUE(fs::exists(dir / "3EL20M.INP"));
-    }
+    SkeldoE2eTest() : ProgramE2eTest(kScreenTimeout, YAGI_EXAMPLES_DIR) {}
 
     std::string skeldo_command(const std::string& arguments) const {
         return "SOURCE_DATE_EPOCH=" + std::string(kEpoch) + " " + shell_quote(YAGI_SKELDO_PATH) +

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "argelon/ui/program.h"
 #include "common/core/design_file.h"
@@ -57,14 +58,11 @@ TEST_F(ErrorTrapTest, ASweepOfTwoElementsAtOnePositionNamesTheFaultAndTheMenuGoe
 
     const std::vector<const yagi::Screen*> shown = notices();
     ASSERT_EQ(shown.size(), 1u);
-    const std::string notice = shown[0]->row_text(25);
-    EXPECT_NE(notice.find(" Calculation failed: "), std::string::npos) << notice;
-    // Centred, black on white.
-    const std::size_t first = notice.find_first_not_of(' ');
-    const std::size_t last = notice.find_last_not_of(' ');
-    // 40 - LEN / 2 rounded: the first and the last column add up to 77 or so.
-    EXPECT_GE(first + last, 76u) << notice;
-    EXPECT_LE(first + last, 78u) << notice;
+    // The mutual impedance of two elements at no distance divides by zero.
+    // Centred: column 40 - 38 / 2.
+    EXPECT_EQ(shown[0]->text(25, 21, 38), " Calculation failed: division by zero ")
+        << shown[0]->row_text(25);
+    EXPECT_EQ(shown[0]->row_text(25).find("ARGELON 3.11"), std::string::npos);
     EXPECT_EQ(shown[0]->at(25, 40).fg, 0);
     EXPECT_EQ(shown[0]->at(25, 40).bg, 15);
     EXPECT_GT(vt_.beep_count(), beeps);
