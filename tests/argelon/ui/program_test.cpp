@@ -13,6 +13,7 @@
 #include "common/core/number_text.h"
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
+#include "tests/support/headless_program.h"
 #include "tests/support/screen_snapshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,13 +34,9 @@ class ProgramTest : public ::testing::Test {
     }
 
     // Runs the main loop on the script; returns when the script has run out.
-    void run(std::string_view script) {
-        vt_.script(script);
-        finished_ = yagi::run_headless([this] { program_.main_loop(); });
-    }
+    void run(std::string_view script) { finished_ = headless_.run(script); }
     void command(int menu, int item, std::string_view script) {
-        vt_.script(script);
-        finished_ = yagi::run_headless([&] { program_.run_command(menu, item); });
+        finished_ = headless_.command(menu, item, script);
     }
     void load_design(const std::string& content = kThreeElement,
                      const std::string& name = "BEAM.INP") {
@@ -75,6 +72,7 @@ class ProgramTest : public ::testing::Test {
     yagi::Toolkit tk_{vt_};
     std::unique_ptr<ArgelonState> state_ = std::make_unique<ArgelonState>();
     ArgelonProgram program_{tk_, *state_};
+    yagi::test::HeadlessProgram<ArgelonProgram> headless_{vt_, program_};
 };
 
 TEST_F(ProgramTest, StartUpShowsTheMenuBarAndTheStatusLine) {

@@ -9,6 +9,7 @@
 #include "dorvek/ui/program.h"
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
+#include "tests/support/headless_program.h"
 #include "tests/support/screen_snapshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,14 +21,10 @@ class ProgramTest : public ::testing::Test {
 
     // Runs the main loop on the script; returns when the script has run out or
     // the user has quit.
-    void run(std::string_view script) {
-        vt_.script(script);
-        finished_ = yagi::run_headless([this] { program_.main_loop(); });
-    }
+    void run(std::string_view script) { finished_ = headless_.run(script); }
     // One menu choice with the script as its input, as the dispatcher runs it.
     void command(int menu, int item, std::string_view script) {
-        vt_.script(script);
-        finished_ = yagi::run_headless([&] { program_.run_command(menu, item); });
+        finished_ = headless_.command(menu, item, script);
     }
     void choose_units(Units u) {
         command(kUnitsMenu, u == Units::Inches ? 1 : u == Units::Centimetres ? 2 : 3, "");
@@ -69,6 +66,7 @@ class ProgramTest : public ::testing::Test {
     yagi::Toolkit tk_{vt_};
     DorvekState state_;
     DorvekProgram program_{tk_, state_};
+    yagi::test::HeadlessProgram<DorvekProgram> headless_{vt_, program_};
 };
 
 }  // namespace dorvek::testing

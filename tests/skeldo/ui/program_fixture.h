@@ -11,6 +11,7 @@
 
 #include "platform/toolkit/toolkit.h"
 #include "skeldo/ui/program.h"
+#include "tests/support/headless_program.h"
 #include "tests/support/recording_terminal.h"
 #include "tests/support/screen_snapshot.h"
 #include "tests/support/temp_dir.h"
@@ -42,14 +43,10 @@ class SkeldoScreenTest : public ::testing::Test {
     }
 
     // Runs the main loop on the script until it runs out (or the user quits).
-    void run(std::string_view script) {
-        vt_.script(script);
-        finished_ = yagi::run_headless([this] { program_.main_loop(); });
-    }
+    void run(std::string_view script) { finished_ = headless_.run(script); }
     // One menu command with its redraw.
     void command(int menu, int item, std::string_view script) {
-        vt_.script(script);
-        finished_ = yagi::run_headless([&] { program_.run_command(menu, item); });
+        finished_ = headless_.command(menu, item, script);
     }
     // The screen as it stood when the script ran out (boxes still up), or as
     // the routine left it.
@@ -71,6 +68,7 @@ class SkeldoScreenTest : public ::testing::Test {
     yagi::Toolkit tk_{vt_};
     std::unique_ptr<SkeldoState> state_ = std::make_unique<SkeldoState>();
     SkeldoProgram program_{tk_, *state_};
+    yagi::test::HeadlessProgram<SkeldoProgram> headless_{vt_, program_};
     bool finished_ = true;
     int polls_ = 0;
     int escape_at_poll_ = 0;
