@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     return dorvek::run_command_line(argc, argv, [](const dorvek::InteractiveOptions& options) {
         try {
             yagi::NcursesTerminal terminal;
-            return dorvek::run_interactive(terminal, options);
+            return terminal.exit_status(dorvek::run_interactive(terminal, options));
         } catch (const std::exception& e) {
             std::cerr << "dorvek: " << e.what() << "\n";
             return 1;

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     return skeldo::run_command_line(argc, argv, [](const skeldo::InteractiveOptions& options) {
         try {
             yagi::NcursesTerminal terminal;
-            return skeldo::run_interactive(terminal, options);
+            return terminal.exit_status(skeldo::run_interactive(terminal, options));
         } catch (const std::exception& e) {
             std::cerr << "skeldo: " << e.what() << "\n";
             return 1;
