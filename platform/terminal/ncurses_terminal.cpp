@@ -118,7 +118,9 @@ NcursesTerminal::NcursesTerminal() {
         throw std::runtime_error("the full-screen interface needs TERM to name the terminal");
     screen_handle_ = newterm(nullptr, stdout, stdin);
     if (screen_handle_ == nullptr)
-        throw std::runtime_error("the terminal type \"" + term_name + "\" (TERM) is unknown");
+        throw std::runtime_error(
+            "the full-screen interface needs a terminal with cursor addressing; TERM=" + term_name +
+            " is unknown or has none");
     if (!has_capability("cup")) {
         endwin();
         delscreen(screen_handle_);
@@ -272,7 +274,7 @@ void NcursesTerminal::draw_cell(int row, int col, const Cell& cell) {
     attr_t attr = static_cast<attr_t>(attributes_for(cell, pair));
     const char32_t ch = cell.ch < 32 ? U' ' : cell.ch;
     const Glyph glyph = choose_glyph(ch, locale_can_write(ch), line_drawing_);
-    wchar_t text[CCHARW_MAX] = {static_cast<wchar_t>(ch), L'\0'};
+    wchar_t text[CCHARW_MAX + 1] = {static_cast<wchar_t>(ch), L'\0'};
     if (const auto* plain = std::get_if<PlainGlyph>(&glyph)) {
         text[0] = static_cast<wchar_t>(static_cast<unsigned char>(plain->ch));
     } else if (const auto* line = std::get_if<LineDrawingGlyph>(&glyph)) {

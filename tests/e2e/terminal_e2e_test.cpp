@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -87,7 +88,9 @@ class TerminalSession {
     std::unique_ptr<TmuxSession> session_;
 };
 
-class TerminalE2eTest : public ::testing::Test {
+// A test with a fresh shell in tmux; skipped where tmux is missing.
+template <class Base>
+class WithTerminal : public Base {
   protected:
     void SetUp() override {
         if (!TmuxSession::available())
@@ -96,25 +99,38 @@ class TerminalE2eTest : public ::testing::Test {
     }
     std::unique_ptr<TerminalSession> term;
 };
+
+using TerminalE2eTest = WithTerminal<::testing::Test>;
 
 struct SignalCase {
     Program program;
     int signal;
 };
 
-std::string case_name(const ::testing::TestParamInfo<SignalCase>& info) {
-    return std::string(info.param.program.name) + "_" + std::to_string(info.param.signal);
+const char* signal_name(int sig) {
+    switch (sig) {
+        case SIGTERM:
+            return "TERM";
+        case SIGHUP:
+            return "HUP";
+        case SIGINT:
+            return "INT";
+        case SIGQUIT:
+            return "QUIT";
+        default:
+            return "other";
+    }
 }
 
-class SignalE2eTest : public ::testing::TestWithParam<SignalCase> {
-  protected:
-    void SetUp() override {
-        if (!TmuxSession::available())
-            GTEST_SKIP() << "tmux is not installed";
-        term = std::make_unique<TerminalSession>();
-    }
-    std::unique_ptr<TerminalSession> term;
-};
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.program.name << " SIG" << signal_name(c.signal);
+}
+
+std::string case_name(const ::testing::TestParamInfo<SignalCase>& info) {
+    return std::string(info.param.program.name) + "_SIG" + signal_name(info.param.signal);
+}
+
+class SignalE2eTest : public WithTerminal<::testing::TestWithParam<SignalCase>> {};
 
 TEST_P(SignalE2eTest, EndsWithTheSignalsStatusAndTheTerminalRestored) {
     term->start(GetParam().program);

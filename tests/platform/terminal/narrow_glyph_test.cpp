@@ -55,6 +55,19 @@ TEST(NarrowGlyph, EveryBoxDrawingCharacterOfThePcSetHasALineAndAPlainForm) {
     }
 }
 
+TEST(NarrowGlyph, EveryPcCharacterHasAPrintableStandIn) {
+    for (int code = 1; code <= 255; ++code) {
+        const char plain = plain_stand_in(pc_char(code));
+        EXPECT_TRUE(plain >= ' ' && plain < 127) << code;
+        if ((code < 32 || code >= 127) && code != 255) {  // 255 is the no-break space
+            EXPECT_NE(plain, ' ') << code;
+            if (code != 168) {  // the inverted question mark stands in as '?'
+                EXPECT_NE(plain, '?') << code;
+            }
+        }
+    }
+}
+
 TEST(NarrowGlyph, CharactersWithoutALineFormFallBackToPlainText) {
     // The menus' check mark (PC 175) and letters with accents.
     EXPECT_EQ(choose_glyph(pc_char(175), false, true), Glyph(PlainGlyph{'>'}));
