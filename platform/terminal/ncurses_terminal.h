@@ -35,6 +35,7 @@ class NcursesTerminal : public Terminal {
     Clock& clock() override { return clock_; }
     bool has_mouse() const override { return mouse_; }
     bool has_colors() const override { return colors_; }
+    bool grid_visible() const override { return !too_small_; }
     void beep() override;
     void write_raw(std::string_view bytes) override;
     bool supports_sixel() override;
