@@ -10,7 +10,7 @@ namespace yagi {
 int run_on_terminal(std::string_view program, const std::function<int(Terminal& terminal)>& run) {
     try {
         NcursesTerminal terminal;
-        return run(terminal);
+        return terminal.exit_status(run(terminal));
     } catch (const std::exception& e) {
         std::cerr << program << ": " << e.what() << "\n";
         return 1;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/system/pc_character.h"
+
 namespace yagi {
 
 // A font file that cannot be read or is not a font this program can use. The
@@ -41,8 +43,5 @@ class BitmapFont {
 // that, "?". Without a table the glyphs are taken to be in PC order. Throws
 // FontError.
 BitmapFont read_psf_font(const std::filesystem::path& path);
-
-// The Unicode character a PC character code shows as (code page 437).
-char32_t pc_character(unsigned char code);
 
 }  // namespace yagi

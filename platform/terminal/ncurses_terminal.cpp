@@ -8,30 +8,40 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
+
+#include "platform/terminal/escape_sequence.h"
+#include "platform/terminal/narrow_glyph.h"
+#include "platform/terminal/palette.h"
 
 namespace yagi {
 
 namespace {
 
-// Signal handlers can only reach plain static data: the request to end the
-// program and the terminal settings to put back after a crash. Only one
+// Signal handlers can only reach plain static data: the signal that asks the
+// program to end and the terminal settings to put back after a crash. Only one
 // NcursesTerminal exists at a time (the process has one terminal).
 volatile std::sig_atomic_t g_exit_signal = 0;
 volatile std::sig_atomic_t g_active = 0;
 struct termios g_saved_termios;
 
+// Signals that end the program through its exit screen at the next key read.
 constexpr int kExitSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals that end it at once: the terminal is put back, then the signal takes
+// its default course (SIGQUIT asks for exactly that).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
-// Mouse reporting off, normal screen, default attributes, cursor shown.
+// Mouse reporting off, normal cursor and keypad keys, normal screen, default
+// attributes, cursor shown.
 constexpr char kResetSequence[] =
-    "\033[?1000l\033[?1002l\033[?1006l\033[?1049l\033[0m\033[?25h\r\n";
+    "\033[?1000l\033[?1002l\033[?1006l\033[?1l\033>\033[?1049l\033[0m\033[?25h\r\n";
 
 void restore_tty_from_signal() {
     if (g_active == 0)
@@ -42,8 +52,8 @@ void restore_tty_from_signal() {
     (void)ignored;
 }
 
-extern "C" void on_exit_signal(int) {
-    g_exit_signal = 1;
+extern "C" void on_exit_signal(int sig) {
+    g_exit_signal = sig;
 }
 
 extern "C" void on_crash_signal(int sig) {
@@ -78,25 +88,46 @@ void remove_handlers() {
         std::signal(sig, SIG_DFL);
 }
 
-// PC colour order (blue, green, cyan, red, ...) to ANSI order (red, green, yellow, blue, ...).
-int ansi_colour(int pc) {
-    static constexpr int kMap[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-    return kMap[pc & 7] + (pc & 8);
+// Whether the terminal description has a capability string.
+bool has_capability(const char* name) {
+    const char* value = tigetstr(name);
+    return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+// Whether the locale can write a character (a C locale writes ASCII only).
+bool locale_can_write(char32_t ch) {
+    if (ch < 128)
+        return true;
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    return std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state) != static_cast<std::size_t>(-1);
 }
 
 }  // namespace
 
 NcursesTerminal::NcursesTerminal() {
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-        throw std::runtime_error("the full-screen interface needs a terminal");
+        throw std::runtime_error("the full-screen interface needs a terminal for input and output");
     }
     std::setlocale(LC_CTYPE, "");
     tcgetattr(STDIN_FILENO, &g_saved_termios);
     set_escdelay(kEscapeDelayMs);
+    const char* term = std::getenv("TERM");
+    const std::string term_name = term == nullptr ? "" : term;
+    if (term_name.empty())
+        throw std::runtime_error("the full-screen interface needs TERM to name the terminal");
     screen_handle_ = newterm(nullptr, stdout, stdin);
-    if (screen_handle_ == nullptr) {
-        throw std::runtime_error("cannot start the terminal (is TERM set?)");
+    if (screen_handle_ == nullptr)
+        throw std::runtime_error(
+            "the full-screen interface needs a terminal with cursor addressing; TERM=" + term_name +
+            " is unknown or has none");
+    if (!has_capability("cup")) {
+        endwin();
+        delscreen(screen_handle_);
+        screen_handle_ = nullptr;
+        throw std::runtime_error(
+            "the full-screen interface needs a terminal with cursor addressing; TERM=" + term_name +
+            " has none");
     }
     g_active = 1;
     active_ = true;
@@ -106,23 +137,28 @@ NcursesTerminal::NcursesTerminal() {
         registered = true;
     }
     install_handlers();
+    set_up_modes();
+    screen_.clear();
+    present();
+}
+
+void NcursesTerminal::set_up_modes() {
     raw();
     noecho();
     nonl();
     keypad(stdscr, TRUE);
     intrflush(stdscr, FALSE);
+    line_drawing_ = has_capability("acsc");
     colors_ = ::has_colors();
     if (colors_) {
         start_color();
-        colors16_ = COLORS >= 16 && COLOR_PAIRS >= 64;
+        depth_ = COLOR_PAIRS >= 64 ? colour_depth(COLORS) : ColourDepth::kEight;
     }
     mmask_t old_mask = 0;
     mouse_ = mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
                            BUTTON4_PRESSED | BUTTON5_PRESSED,
                        &old_mask) != 0;
     mouseinterval(0);
-    screen_.clear();
-    present();
 }
 
 NcursesTerminal::~NcursesTerminal() {
@@ -224,17 +260,34 @@ int NcursesTerminal::attributes_for(const Cell& cell, short& pair) const {
             attr |= A_BOLD;
         return attr;
     }
-    int fg = cell.fg & 15;
-    int bg = cell.bg & 15;
-    if (!colors16_) {
-        if (fg >= 8)
-            attr |= A_BOLD;
-        fg &= 7;
-        bg &= 7;
-    }
-    const int p = alloc_pair(ansi_colour(fg), ansi_colour(bg));
+    const int fg = cell.fg & 15;
+    const int bg = cell.bg & 15;
+    if (depth_ == ColourDepth::kEight && fg >= 8)
+        attr |= A_BOLD;
+    const int p = alloc_pair(terminal_colour(fg, depth_), terminal_colour(bg, depth_));
     pair = static_cast<short>(p < 0 ? 0 : p);
     return attr;
+}
+
+void NcursesTerminal::draw_cell(int row, int col, const Cell& cell) {
+    short pair = 0;
+    attr_t attr = static_cast<attr_t>(attributes_for(cell, pair));
+    const char32_t ch = cell.ch < 32 ? U' ' : cell.ch;
+    const Glyph glyph = choose_glyph(ch, locale_can_write(ch), line_drawing_);
+    wchar_t text[CCHARW_MAX + 1] = {static_cast<wchar_t>(ch), L'\0'};
+    if (const auto* plain = std::get_if<PlainGlyph>(&glyph)) {
+        text[0] = static_cast<wchar_t>(static_cast<unsigned char>(plain->ch));
+    } else if (const auto* line = std::get_if<LineDrawingGlyph>(&glyph)) {
+        // The terminal's line-drawing character, as ncurses sets it up for
+        // the locale: a character with the alternate-set attribute.
+        attr_t line_attr = 0;
+        short ignored = 0;
+        getcchar(NCURSES_WACS(line->letter), text, &line_attr, &ignored, nullptr);
+        attr |= line_attr & A_ALTCHARSET;
+    }
+    cchar_t cc;
+    setcchar(&cc, text, attr, pair, nullptr);
+    mvwadd_wch(stdscr, row - 1, col - 1, &cc);
 }
 
 void NcursesTerminal::present() {
@@ -257,13 +310,7 @@ void NcursesTerminal::present() {
     }
     for (int r = 1; r <= kScreenRows; ++r) {
         for (int c = 1; c <= kScreenCols; ++c) {
-            const Cell& cell = screen_.at(r, c);
-            short pair = 0;
-            const int attr = attributes_for(cell, pair);
-            wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 32 ? U' ' : cell.ch), L'\0'};
-            cchar_t cc;
-            setcchar(&cc, text, static_cast<attr_t>(attr), pair, nullptr);
-            mvwadd_wch(stdscr, r - 1, c - 1, &cc);
+            draw_cell(r, c, screen_.at(r, c));
         }
     }
     const int row = cursor_row_ < 1 ? 1 : (cursor_row_ > kScreenRows ? kScreenRows : cursor_row_);
@@ -297,20 +344,26 @@ std::optional<InputEvent> NcursesTerminal::translate_key(int code) {
         return keys::function_key(code - KEY_F(0));
     switch (code) {
         case KEY_HOME:
+        case KEY_FIND:  // what VT220 descriptions call ESC [ 1 ~, the Home key elsewhere
+        case KEY_A1:
             return keys::kHome;
         case KEY_UP:
             return keys::kUp;
         case KEY_PPAGE:
+        case KEY_A3:
             return keys::kPgUp;
         case KEY_LEFT:
             return keys::kLeft;
         case KEY_RIGHT:
             return keys::kRight;
         case KEY_END:
+        case KEY_SELECT:  // ESC [ 4 ~, the End key
+        case KEY_C1:
             return keys::kEnd;
         case KEY_DOWN:
             return keys::kDown;
         case KEY_NPAGE:
+        case KEY_C3:
             return keys::kPgDn;
         case KEY_IC:
             return keys::kIns;
@@ -333,6 +386,19 @@ std::optional<InputEvent> NcursesTerminal::translate_key(int code) {
     }
 }
 
+std::optional<char32_t> NcursesTerminal::next_within_delay() {
+    wtimeout(stdscr, kEscapeDelayMs);
+    wint_t next = 0;
+    const int r = wget_wch(stdscr, &next);
+    if (r == OK)
+        return static_cast<char32_t>(next);
+    // A key ncurses has decoded itself is no part of the sequence: it is read
+    // again as a key of its own.
+    if (r == KEY_CODE_YES)
+        ungetch(static_cast<int>(next));
+    return std::nullopt;
+}
+
 std::optional<InputEvent> NcursesTerminal::read_device(int timeout_ms) {
     if (!pending_.empty()) {
         InputEvent e = pending_.front();
@@ -347,19 +413,12 @@ std::optional<InputEvent> NcursesTerminal::read_device(int timeout_ms) {
     if (r == KEY_CODE_YES)
         return translate_key(static_cast<int>(ch));
     if (ch == 27) {
-        // Alt+letter arrives as Escape followed at once by the letter.
-        wtimeout(stdscr, kEscapeDelayMs);
-        wint_t next = 0;
-        const int r2 = wget_wch(stdscr, &next);
-        if (r2 == OK && next < 128 && alt_scan_code(static_cast<char>(next)) != 0) {
-            return alt_key(static_cast<char>(next));
-        }
-        if (r2 == OK) {
-            unget_wch(static_cast<wchar_t>(next));
-        } else if (r2 == KEY_CODE_YES) {
-            ungetch(static_cast<int>(next));
-        }
-        return keys::kEscape;
+        const EscapeDecoding d = decode_escape([this] { return next_within_delay(); });
+        if (d.unread)
+            unget_wch(static_cast<wchar_t>(*d.unread));
+        if (d.key)
+            return *d.key;
+        return std::nullopt;  // a sequence of no key the programs know
     }
     if (ch == '\r' || ch == '\n')
         return keys::kEnter;
@@ -368,12 +427,23 @@ std::optional<InputEvent> NcursesTerminal::read_device(int timeout_ms) {
     return Key{static_cast<char32_t>(ch), 0};
 }
 
+void NcursesTerminal::end_on_signal() {
+    if (ending_signal_ == 0 && g_exit_signal != 0) {
+        ending_signal_ = g_exit_signal;
+        g_exit_signal = 0;
+    }
+    // Once a signal has asked the program to end, every read ends it.
+    if (ending_signal_ != 0)
+        throw ProgramExit();
+}
+
+int NcursesTerminal::exit_status(int status) const {
+    return ending_signal_ != 0 ? 128 + ending_signal_ : status;
+}
+
 InputEvent NcursesTerminal::wait_event() {
     for (;;) {
-        if (g_exit_signal != 0) {
-            g_exit_signal = 0;
-            throw ProgramExit();
-        }
+        end_on_signal();
         // Short slices so that a termination signal is seen promptly.
         if (std::optional<InputEvent> e = read_device(100))
             return *e;
@@ -381,10 +451,7 @@ InputEvent NcursesTerminal::wait_event() {
 }
 
 std::optional<InputEvent> NcursesTerminal::poll_event() {
-    if (g_exit_signal != 0) {
-        g_exit_signal = 0;
-        throw ProgramExit();
-    }
+    end_on_signal();
     return read_device(0);
 }
 

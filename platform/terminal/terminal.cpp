@@ -7,6 +7,8 @@ bool Terminal::pass_traps(const InputEvent& event) {
     if (const Key* key = std::get_if<Key>(&event)) {
         if (*key == keys::kCtrlC)
             throw ProgramExit();
+        if (!grid_visible())
+            return false;  // typed blind: dropped
         if (*key == keys::function_key(1) && help_trap_ && help_handler_ && !in_help_) {
             // The help screen reads keys itself; F1 inside it does nothing more.
             in_help_ = true;
@@ -20,6 +22,8 @@ bool Terminal::pass_traps(const InputEvent& event) {
             return false;
         }
     } else if (const MouseEvent* mouse = std::get_if<MouseEvent>(&event)) {
+        if (!grid_visible())
+            return false;
         mouse_ = *mouse;
     }
     return true;

@@ -159,7 +159,9 @@ class Terminal {
     // The key reader every routine uses: shows the grid, takes a pushed-back
     // event or the next one from the device, and applies the traps (F1 runs the
     // help handler while the help trap is on, then reading goes on; Ctrl+C
-    // throws ProgramExit). Mouse events also update mouse_state().
+    // throws ProgramExit). Mouse events also update mouse_state(). While the
+    // device does not show the grid, keys and clicks other than Ctrl+C are
+    // dropped: they would act on a screen nobody sees.
     InputEvent read_event();
     // The same without waiting: nothing when no event is there.
     std::optional<InputEvent> read_event_nowait();
@@ -184,6 +186,9 @@ class Terminal {
     // Last known mouse state; a terminal without a mouse reports nothing held.
     MouseEvent mouse_state() const { return mouse_; }
     virtual bool has_mouse() const { return false; }
+    // Whether the device shows the grid now: a real terminal made smaller than
+    // 80x25 shows a notice instead.
+    virtual bool grid_visible() const { return true; }
     // Whether the terminal shows colours (a colour display) or not (monochrome).
     virtual bool has_colors() const { return true; }
     virtual void beep() {}

@@ -48,6 +48,9 @@ class VirtualTerminal : public Terminal {
     ManualClock& manual_clock() { return clock_; }
     void set_has_mouse(bool present) { mouse_present_ = present; }
     void set_has_colors(bool colors) { colors_ = colors; }
+    bool grid_visible() const override { return grid_visible_; }
+    // As a real terminal made too small for the grid.
+    void set_grid_visible(bool visible) { grid_visible_ = visible; }
     void set_supports_sixel(bool sixel) { sixel_ = sixel; }
     // Every byte written past the grid, in order.
     const std::string& raw_output() const { return raw_output_; }
@@ -83,6 +86,7 @@ class VirtualTerminal : public Terminal {
     bool mouse_present_ = true;
     bool colors_ = true;
     bool sixel_ = false;
+    bool grid_visible_ = true;
     std::string raw_output_;
 };
 

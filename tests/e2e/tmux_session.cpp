@@ -70,6 +70,17 @@ void TmuxSession::keys(const std::string& names) {
     tmux("send-keys -t e2e " + names);
 }
 
+std::string TmuxSession::pane_format(const std::string& format) const {
+    std::string out = tmux("display-message -p -t e2e " + shell_quote(format));
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+void TmuxSession::resize(int cols, int rows) {
+    tmux("resize-window -t e2e -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
+
 std::vector<std::string> TmuxSession::capture() const {
     const std::string text = tmux("capture-pane -p -t e2e");
     std::vector<std::string> rows;

@@ -34,6 +34,11 @@ class TmuxSession {
     bool wait_until(const std::function<bool(const std::string& screen)>& done,
                     double seconds = 10.0) const;
 
+    // A tmux format expanded for the pane: "#{alternate_on}", "#{mouse_any_flag}".
+    std::string pane_format(const std::string& format) const;
+    // Gives the window a new size in cells.
+    void resize(int cols, int rows);
+
   private:
     std::string tmux(const std::string& args) const;
     std::string socket_;

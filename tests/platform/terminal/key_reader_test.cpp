@@ -55,5 +55,29 @@ TEST(KeyReader, ReadKeySkipsMouseEvents) {
     EXPECT_EQ(vt.read_key(), (Key{U'q', 0}));
 }
 
+// A terminal too small for the grid shows a notice instead: keys and clicks
+// made then would act on a screen nobody sees.
+TEST(KeyReader, KeysAndClicksAreDroppedWhileTheGridIsNotShown) {
+    VirtualTerminal vt;
+    int helps = 0;
+    vt.set_help_handler([&] { ++helps; });
+    vt.set_grid_visible(false);
+    vt.script("a{F1}{Click 5,5}{Enter}");
+    EXPECT_THROW(vt.read_event(), InputExhausted);
+    EXPECT_EQ(helps, 0);
+    EXPECT_EQ(vt.mouse_state(), MouseEvent{});
+
+    vt.set_grid_visible(true);
+    vt.script("b");
+    EXPECT_EQ(vt.read_key(), (Key{U'b', 0}));
+}
+
+TEST(KeyReader, CtrlCEndsTheProgramEvenWhileTheGridIsNotShown) {
+    VirtualTerminal vt;
+    vt.set_grid_visible(false);
+    vt.script("x{Ctrl+C}");
+    EXPECT_THROW(vt.read_event(), ProgramExit);
+}
+
 }  // namespace
 }  // namespace yagi

@@ -1,5 +1,5 @@
 // The PC character set (code page 437) in Unicode.
-#include "platform/graphics/bitmap_font.h"
+#include "platform/system/pc_character.h"
 
 namespace yagi {
 
