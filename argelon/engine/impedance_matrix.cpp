@@ -55,7 +55,7 @@ SelfParts self_impedance_parts(double h, double a, double k, SinCos at_kh, SinCo
     // u depends on |m| and on the sign of s m only: five distinct values.
     // integrals[0]: m = 0; [2|m| - 1]: s m > 0; [2|m|]: s m < 0.
     std::array<double, kSelfPoints> x{};
-    x[0] = k * a;
+    x[0] = k * std::fabs(a);  // u = sqrt(a^2) at z = 0
     for (int am = 1; am <= 2; ++am) {
         const double z = am * h;
         x[static_cast<std::size_t>(2 * am - 1)] = k * self_distance(a, z, z);

@@ -1,0 +1,245 @@
+// Degenerate designs and answers through the screen commands that analyse
+// (sweep, maximizer, plots, scaling), driven through the main loop with
+// scripted keys: each is refused and asked again at its prompt, runs as a
+// normal case, or is abandoned by the run-time error with the program still
+// answering the next key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "argelon/ui/menu_table.h"
+#include "argelon/ui/program.h"
+#include "common/core/design_file.h"
+#include "common/core/number_text.h"
+#include "platform/display/graph_display.h"
+#include "platform/terminal/virtual_terminal.h"
+#include "platform/toolkit/toolkit.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
+
+namespace argelon {
+namespace {
+
+std::string three_element(int line, const std::string& text) {
+    std::string lines[] = {" 3",  "E",    "35.6", "33.5",        "31.6",      "0",   "8.5",
+                           "17",  ".875", ".875", ".875",        "ARGELON 3.0", "01-01-2000"};
+    if (line > 0) {
+        lines[line - 1] = text;
+    }
+    std::string out;
+    for (const std::string& l : lines) {
+        out += l + "\r\n";
+    }
+    return out;
+}
+
+std::string huge_44() {
+    std::string d = " 44\r\nE\r\n";
+    for (int c = 0; c < 3; ++c) {
+        for (int k = 1; k <= 44; ++k) {
+            d += c == 0 ? "1000000\r\n" : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n" : ".875\r\n";
+        }
+    }
+    return d + "ARGELON 3.0\r\n01-01-2000\r\n";
+}
+
+enum Design { kNormal, kCoincident, kZeroDiameter, kZeroLength, kHuge44 };
+
+std::string design_text(Design d) {
+    switch (d) {
+        case kNormal:
+            return three_element(0, "");
+        case kCoincident:
+            return three_element(8, "8.5");
+        case kZeroDiameter:
+            return three_element(11, "0");
+        case kZeroLength:
+            return three_element(5, "0");
+        case kHuge44:
+            return huge_44();
+    }
+    return {};
+}
+
+// A graph screen that answers every key with Enter.
+class EnterDisplay : public yagi::GraphDisplay {
+  public:
+    void show(const yagi::Canvas&) override {}
+    yagi::InputEvent read_event() override {
+        yagi::VirtualTerminal source;
+        source.script("{Enter}");
+        return source.wait_event();
+    }
+    void close() override {}
+};
+
+enum class Ending {
+    Refused,    // the prompt is shown again
+    Normal,     // the command ran to its end
+    Abandoned,  // the run-time error ended the command
+};
+
+
+// A command: its menu item, and the keys that choose it in the main loop (a
+// hot key, or the menu's Alt key and down to the item).
+struct Command {
+    int menu;
+    int item;
+    const char* keys;
+};
+constexpr Command kSweep{kOptionsMenu, 1, "{F2}"};
+constexpr Command kPolar{kGraphicsMenu, 1, "{F4}"};
+constexpr Command kLinear{kGraphicsMenu, 2, "{F8}"};
+constexpr Command kThreeD{kGraphicsMenu, 3, "{Alt+G}{Down}{Down}{Down}{Enter}"};
+constexpr Command kAntenna{kGraphicsMenu, 7, "{Alt+G}{Up}{Enter}"};
+constexpr Command kScale{kOptionsMenu, 5, "{Alt+O}{Down}{Down}{Down}{Down}{Down}{Enter}"};
+constexpr Command kMaximizeGain{kMaximizeMenu, 1, "{Alt+M}{Down}{Enter}"};
+
+struct Case {
+    const char* name;
+    Design design;
+    Command command;
+    const char* keys;     // the answers
+    Ending ending;
+    const char* prompt;  // Refused: the prompt asked again
+};
+
+class DegenerateScreens : public ::testing::TestWithParam<Case> {
+  protected:
+    void SetUp() override {
+        state_->display = detect_display(true, std::nullopt, false);
+        program_.set_escape_poll([] { return false; });
+        program_.set_graph_display([] { return std::make_unique<EnterDisplay>(); });
+        program_.start_up();
+        state_->design =
+            yagi::parse_design(design_text(GetParam().design), yagi::kArgelonLimits, {});
+        state_->design.file_name = "BEAM.INP";
+        state_->table_shown = true;
+        state_->geometry = yagi::derive_engine_geometry(state_->design);
+        program_.build_menu_bar();
+    }
+    // The main loop on the script; false when the script ran out first.
+    bool run(const std::string& script) {
+        vt_.script(script);
+        return yagi::run_headless([this] { program_.main_loop(); });
+    }
+    std::string screen() const { return vt_.exhausted_screen().dump(); }
+    bool shows(std::string_view t) const { return screen().find(t) != std::string::npos; }
+
+    yagi::test::TempDir work_{yagi::test::TempDir::Enter::Yes};
+    yagi::VirtualTerminal vt_;
+    yagi::Toolkit tk_{vt_};
+    std::unique_ptr<ArgelonState> state_ = std::make_unique<ArgelonState>();
+    ArgelonProgram program_{tk_, *state_};
+};
+
+TEST_P(DegenerateScreens, EndAsTheyShould) {
+    const Case& c = GetParam();
+    // The command alone, as the dispatcher runs it.
+    vt_.script(c.keys);
+    bool finished = false;
+    bool failed = false;
+    try {
+        finished = yagi::run_headless(
+            [&] { program_.run_command(c.command.menu, c.command.item); });
+    } catch (const yagi::RunTimeError&) {
+        failed = true;
+    }
+    EXPECT_EQ(failed, c.ending == Ending::Abandoned);
+    if (c.ending == Ending::Refused) {
+        // The answer is refused: the same prompt waits for another.
+        EXPECT_FALSE(finished);
+        EXPECT_TRUE(shows(c.prompt)) << screen();
+        return;
+    }
+    EXPECT_EQ(finished, c.ending == Ending::Normal) << screen();
+    // Through the main loop: the command ends (by itself or abandoned), and the
+    // next key still works: Ctrl+X asks whether to quit.
+    EXPECT_FALSE(run(std::string(c.command.keys) + c.keys + "{Esc}{Esc}{Ctrl+X}"));
+    EXPECT_TRUE(shows("Quit?")) << screen();
+    std::string lower = screen();
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    EXPECT_EQ(lower.find("nan"), std::string::npos) << screen();
+    EXPECT_EQ(lower.find("inf"), std::string::npos) << screen();
+}
+
+constexpr Ending kRefused = Ending::Refused;
+constexpr Ending kNormal_ = Ending::Normal;
+constexpr Ending kAbandoned = Ending::Abandoned;
+
+INSTANTIATE_TEST_SUITE_P(
+    Argelon, DegenerateScreens,
+    ::testing::Values(
+        // The sweep.
+        Case{"SweepStartZero", kNormal, kSweep, "0{Enter}", kRefused,
+             "Starting Frequency (mHz) ?"},
+        Case{"SweepStartNegative", kNormal, kSweep, "-14{Enter}", kRefused,
+             "Starting Frequency (mHz) ?"},
+        Case{"SweepIncrementZero", kNormal, kSweep, "14.2{Enter}0{Enter}", kNormal_, ""},
+        Case{"SweepCoincident", kCoincident, kSweep, "14{Enter}.02{Enter}", kAbandoned, ""},
+        Case{"SweepZeroDiameter", kZeroDiameter, kSweep, "14{Enter}.02{Enter}", kAbandoned, ""},
+        Case{"SweepZeroLength", kZeroLength, kSweep, "14{Enter}.02{Enter}", kAbandoned, ""},
+        Case{"SweepTinyFrequency", kNormal, kSweep, ".0000001{Enter}0{Enter}", kAbandoned, ""},
+        Case{"SweepHugeFrequency", kNormal, kSweep, "99999999{Enter}0{Enter}", kAbandoned, ""},
+        Case{"SweepDownThroughZero", kNormal, kSweep, "1{Enter}-.5{Enter}", kAbandoned, ""},
+        // A design no band fits offers a start of 0: refused.
+        Case{"SweepHuge44Default", kHuge44, kSweep, "{Enter}", kRefused,
+             "Starting Frequency (mHz) ?"},
+        Case{"SweepHuge44", kHuge44, kSweep, "14{Enter}.02{Enter}{Enter}{Enter}{Enter}", kNormal_,
+             ""},
+        // The maximizer (Director # 1 of the list).
+        Case{"MaximizeFrequencyZero", kNormal, kMaximizeGain, "{Down}{Down}{Enter}0{Enter}",
+             kRefused, "Maximizing Frequency (mHz)"},
+        Case{"MaximizeHuge44Default", kHuge44, kMaximizeGain, "{Down}{Down}{Enter}{Enter}",
+             kRefused, "Maximizing Frequency (mHz)"},
+        Case{"MaximizeCoincident", kCoincident, kMaximizeGain,
+             "{Down}{Down}{Enter}14.2{Enter}14{Enter}14.4{Enter}", kAbandoned, ""},
+        Case{"MaximizeZeroDiameter", kZeroDiameter, kMaximizeGain,
+             "{Down}{Down}{Enter}14.2{Enter}14{Enter}14.4{Enter}", kAbandoned, ""},
+        Case{"MaximizeTinyFrequency", kNormal, kMaximizeGain,
+             "{Down}{Down}{Enter}.0000001{Enter}.0000001{Enter}.0000001{Enter}", kAbandoned, ""},
+        // The plots.
+        Case{"PolarFrequencyZero", kNormal, kPolar, "0{Enter}", kRefused, "Frequency (mHz)"},
+        Case{"PolarStackOfZero", kNormal, kPolar, "14.2{Enter}{Enter}0{Enter}", kRefused,
+             "Number of Yagis (1-8)"},
+        Case{"PolarStackOfNine", kNormal, kPolar, "14.2{Enter}{Right}{Enter}9{Enter}", kRefused,
+             "Number of Yagis (1-8)"},
+        Case{"PolarHeightZero", kNormal, kPolar,
+             "14.2{Enter}{Right}{Enter}1{Enter}{Right}{Enter}0{Enter}", kRefused,
+             "Height in W/L"},
+        Case{"PolarSpacingZero", kNormal, kPolar, "14.2{Enter}{Enter}2{Enter}0{Enter}", kRefused,
+             "Enter spacing between Yagis (W/L)"},
+        Case{"PolarCoincident", kCoincident, kPolar, "14.2{Enter}{Enter}{Enter}", kAbandoned, ""},
+        Case{"LinearZeroDiameter", kZeroDiameter, kLinear, "14.2{Enter}{Right}{Enter}{Enter}"
+             "{Enter}", kAbandoned, ""},
+        Case{"ThreeDZeroLength", kZeroLength, kThreeD, "14.2{Enter}{Enter}{Enter}", kAbandoned,
+             ""},
+        Case{"ThreeDHeightZeroOfEight", kNormal, kThreeD,
+             "14.2{Enter}8{Enter}{Right}{Enter}1{Enter}1{Enter}0{Enter}", kRefused,
+             "Height in W/L Yagi #3"},
+        Case{"PolarHuge44", kHuge44, kPolar, "14.2{Enter}{Enter}{Enter}", kNormal_, ""},
+        Case{"AntennaHuge44", kHuge44, kAntenna, "", kAbandoned, ""},
+        Case{"AntennaZeroLength", kZeroLength, kAntenna, "", kNormal_, ""},
+        // Scaling.
+        Case{"ScaleCurrentZero", kNormal, kScale, "0{Enter}", kRefused,
+             "Current Frequency (mHz)"},
+        Case{"ScaleNewZero", kNormal, kScale, "14{Enter}0{Enter}", kRefused,
+             "Current Frequency (mHz)"},
+        Case{"ScaleDiameterZero", kNormal, kScale, "14{Enter}21{Enter}0{Enter}", kRefused,
+             "New Frequency (mHz)"},
+        Case{"ScaleDesignOfZeroDiameter", kZeroDiameter, kScale,
+             "14{Enter}21{Enter}.75{Enter}{Enter}", kAbandoned, ""},
+        Case{"ScaleZeroLength", kZeroLength, kScale, "14{Enter}21{Enter}.75{Enter}{Enter}",
+             kAbandoned, ""},
+        Case{"ScaleToTinyFrequency", kNormal, kScale,
+             "14{Enter}.0000001{Enter}.75{Enter}{Enter}", kAbandoned, ""},
+        Case{"ScaleHuge44", kHuge44, kScale, "14{Enter}21{Enter}.75{Enter}{Enter}", kAbandoned,
+             ""}),
+    yagi::test::CaseName{});
+
+}  // namespace
+}  // namespace argelon
