@@ -71,6 +71,11 @@ void scale_design(yagi::DesignRecord& design, double wavelength_constant,
         const double rho = rule_divide(resonant_length(t1), l1);
         const double l2 = rule_divide(
             resonant_length(t2), 1.0 - (1.0 - rho) * rule_divide(slope_term(t1), slope_term(t2)));
+        // Far from resonance (an element many wavelengths long) the rule's
+        // divisor turns negative: no length of the new thickness matches.
+        if (!(l2 > 0.0)) {
+            overflow();
+        }
         e.length = yagi::numtext(yagi::check_finite(l2 * lambda2));
         if (request.scale_positions) {
             e.position = yagi::numtext(yagi::value(e.position) * s);

@@ -48,7 +48,8 @@ int run_command_line(const CommandLineProgram& program, int argc, char** argv,
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        // One line, as every other batch failure.
+        std::cerr << program.name << ": " << e.what() << "\n";
         return 2;
     }
     if (!action) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,9 +22,8 @@ namespace {
 
 // The 3-element 20 m beam in feet and inches, with one line replaced.
 std::string three_element(int line, const std::string& text) {
-    std::vector<std::string> lines{" 3",       "E",       "35.6",    "33.5",       "31.6",
-                                   "0",        "8.5",     "17",      ".875",       ".875",
-                                   ".875",     "ARGELON 3.0", "01-01-2000"};
+    std::vector<std::string> lines{" 3", "E",    "35.6", "33.5", "31.6",        "0",         "8.5",
+                                   "17", ".875", ".875", ".875", "ARGELON 3.0", "01-01-2000"};
     if (line > 0) {
         lines[static_cast<std::size_t>(line - 1)] = text;
     }
@@ -39,18 +39,22 @@ std::string huge_44() {
     std::string d = " 44\r\nE\r\n";
     for (int c = 0; c < 3; ++c) {
         for (int k = 1; k <= 44; ++k) {
-            d += c == 0 ? "1000000\r\n" : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n" : ".875\r\n";
+            d += c == 0   ? "1000000\r\n"
+                 : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n"
+                          : ".875\r\n";
         }
     }
     return d + "ARGELON 3.0\r\n01-01-2000\r\n";
 }
 
-// The frequency at which the 31.6 ft director of 7/8 in tube is a whole
-// wavelength long for the engine, to the last bit, written so that it reads back
-// as the same double.
+// The frequency at which the director of the beam (element 3, the last, whose
+// wave number the engine uses) is a whole wavelength long, to the last bit,
+// written so that it reads back as the same double.
 std::string whole_wavelength_frequency_text() {
-    const double h = 31.6 * 0.30480000376701355 / 2.0;
-    const double a = 0.875 * 0.0254 / 2.0;
+    const yagi::EngineGeometry g = yagi::derive_engine_geometry(
+        yagi::parse_design(three_element(0, ""), yagi::kArgelonLimits, {}));
+    const double h = g.h[3];
+    const double a = g.a[3];
     double lo = 20.0;
     double hi = 40.0;
     const auto sine = [&](double f) { return std::sin(element_wave_number(a, f) * h); };
@@ -66,8 +70,16 @@ std::string whole_wavelength_frequency_text() {
     return buf;
 }
 
-enum Design { kNormal, kCoincident, kZeroDiameter, kNegativeDiameter, kZeroLength, kHuge44,
-              kCountZero, kCount45 };
+enum Design {
+    kNormal,
+    kCoincident,
+    kZeroDiameter,
+    kNegativeDiameter,
+    kZeroLength,
+    kHuge44,
+    kCountZero,
+    kCount45
+};
 
 std::string design_text(Design d) {
     switch (d) {
@@ -96,6 +108,8 @@ struct Case {
     Design design;
     const char* args;  // FILE, OUT and WHOLE stand for the design, the output and the frequency
     int status;
+
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<std::string> words(const std::string& args, const std::string& file,
@@ -120,15 +134,18 @@ std::vector<std::string> words(const std::string& args, const std::string& file,
     return w;
 }
 
-// What must never be printed or saved: a NaN or an infinity, a mask's "%"
-// overflow mark (it reads back as 0), a count wrapped negative.
-void expect_clean(const std::string& text, const std::string& where) {
+// What must never be printed or saved: a NaN or an infinity, a count wrapped
+// negative; in a design file a mask's "%" overflow mark (it reads back as 0).
+// Elsewhere "%" is the masks' own mark of a value too wide for them.
+void expect_clean(const std::string& text, const std::string& where, bool read_back = false) {
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     EXPECT_EQ(lower.find("nan"), std::string::npos) << where << ":\n" << text;
     EXPECT_EQ(lower.find("inf"), std::string::npos) << where << ":\n" << text;
-    EXPECT_EQ(lower.find('%'), std::string::npos) << where << ":\n" << text;
+    if (read_back) {
+        EXPECT_EQ(lower.find('%'), std::string::npos) << where << ":\n" << text;
+    }
     EXPECT_EQ(lower.find("-2147483"), std::string::npos) << where << ":\n" << text;
 }
 
@@ -141,14 +158,17 @@ TEST_P(DegenerateCommands, EndAsTheyShould) {
     const Case& c = GetParam();
     dir_.write("BEAM.INP", design_text(c.design));
     const std::string out_name = std::string(c.name) + ".out";
-    const CliRun run = run_cli(words(c.args, (dir_.path() / "BEAM.INP").string(),
-                                     (dir_.path() / out_name).string()));
+    const CliRun run = run_cli(
+        words(c.args, (dir_.path() / "BEAM.INP").string(), (dir_.path() / out_name).string()));
     EXPECT_EQ(run.status, c.status) << run.err;
     if (run.status == 0) {
         EXPECT_EQ(run.err, "");
         expect_clean(run.out, "stdout");
         if (dir_.exists(out_name) && std::string(c.args).find("plot") != 0) {
-            expect_clean(dir_.read(out_name), out_name);
+            const std::string command = words(c.args, "", "").front();
+            const bool design_file = command == "design" || command == "scale" ||
+                                     command == "maximize" || command == "optimize";
+            expect_clean(dir_.read(out_name), out_name, design_file);
         }
         return;
     }
@@ -176,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnalyzeZeroLength", kZeroLength, "analyze FILE --freq 14.2", 1},
         Case{"AnalyzeWholeWavelength", kNormal, "analyze FILE --freq WHOLE", 1},
         Case{"AnalyzeZeroFrequency", kNormal, "analyze FILE --freq 0", 2},
-        Case{"AnalyzeNanoHertz", kNormal, "analyze FILE --freq 1e-9", 1},
+        // At 1e-9 MHz the elements are tiny against the wavelength: a finite result.
+        Case{"AnalyzeNanoHertz", kNormal, "analyze FILE --freq 1e-9", 0},
         Case{"AnalyzePetaHertz", kNormal, "analyze FILE --freq 1e9 --json", 1},
         Case{"AnalyzeHuge44", kHuge44, "analyze FILE --freq 14.2", 0},
         Case{"AnalyzeHuge44Json", kHuge44, "analyze FILE --freq 14.2 --json", 0},
@@ -199,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
              "pattern FILE --freq 14.2 --plane e --yagis 2 --spacing 0", 2},
         Case{"PatternZeroFrequency", kNormal, "pattern FILE --freq 0 --plane e", 2},
         Case{"PatternZeroDiameter", kZeroDiameter, "pattern FILE --freq 14.2 --plane e", 1},
-        Case{"PatternWholeWavelength", kNormal, "pattern FILE --freq WHOLE --plane e", 1},
-        Case{"PatternNanoHertz", kNormal, "pattern FILE --freq 1e-9 --plane 3d --json", 1},
+        // The plots analyse 1E-7 MHz above the frequency asked: off the singularity.
+        Case{"PatternWholeWavelength", kNormal, "pattern FILE --freq WHOLE --plane e", 0},
+        Case{"PatternNanoHertz", kNormal, "pattern FILE --freq 1e-9 --plane 3d --json", 0},
         Case{"PatternHuge44", kHuge44, "pattern FILE --freq 14.2 --plane 3d", 0},
         // report
         Case{"ReportZeroIncrement", kNormal, "report FILE --start 14.2 --step 0 -o OUT", 2},
@@ -213,16 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
              1},
         Case{"PlotPolarStackOfNine", kNormal,
              "plot polar FILE --freq 14.2 --plane h --yagis 9 -o OUT", 2},
-        Case{"Plot3dHeightZero", kNormal,
-             "plot 3d FILE --freq 14.2 --ground --heights 0 -o OUT", 2},
-        Case{"PlotLinearZeroFrequency", kNormal, "plot linear FILE --freq 0 --plane e -o OUT", 2},
-        Case{"PlotSmithZeroIncrement", kNormal, "plot smith FILE --start 14.2 --step 0 -o OUT",
+        Case{"Plot3dHeightZero", kNormal, "plot 3d FILE --freq 14.2 --ground --heights 0 -o OUT",
              2},
-        Case{"PlotGraphCoincident", kCoincident, "plot graph FILE --start 14 --step .02 -o OUT",
-             1},
+        Case{"PlotLinearZeroFrequency", kNormal, "plot linear FILE --freq 0 --plane e -o OUT", 2},
+        Case{"PlotSmithZeroIncrement", kNormal, "plot smith FILE --start 14.2 --step 0 -o OUT", 2},
+        Case{"PlotGraphCoincident", kCoincident, "plot graph FILE --start 14 --step .02 -o OUT", 1},
         Case{"PlotGraphPetaHertz", kNormal, "plot graph FILE --start 1e9 --step 1e9 -o OUT", 1},
         Case{"PlotSmithHuge44", kHuge44, "plot smith FILE --start 14 --step .02 -o OUT", 0},
-        Case{"PlotAntennaHuge44", kHuge44, "plot antenna FILE -o OUT", 0},
+        Case{"PlotAntennaHuge44", kHuge44, "plot antenna FILE -o OUT", 1},
         Case{"PlotAntennaZeroLength", kZeroLength, "plot antenna FILE --freq 14.2 -o OUT", 0},
         Case{"PlotAntennaZeroFrequency", kNormal, "plot antenna FILE --freq 0 -o OUT", 2},
         // nec and compare refuse what they cannot describe before any program runs
@@ -232,18 +252,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NecPetaHertz", kNormal, "nec FILE --start 1e9 --step 1e9 -o OUT", 1},
         Case{"CompareZeroStart", kNormal, "compare FILE --start 0 --step .02", 2},
         // scale
-        Case{"ScaleZeroFrom", kNormal, "scale FILE --from 0 --to 21 --diameter .75 -o OUT", 2},
-        Case{"ScaleZeroDiameter", kNormal, "scale FILE --from 14 --to 21 --diameter 0 -o OUT",
-             2},
+        Case{"ScaleZeroFrom", kNormal,
+             "scale FILE --from 0 --to 21 --diameter .75 --spacings scale -o OUT", 2},
+        Case{"ScaleZeroDiameter", kNormal,
+             "scale FILE --from 14 --to 21 --diameter 0 --spacings scale -o OUT", 2},
         Case{"ScaleDesignOfZeroDiameter", kZeroDiameter,
-             "scale FILE --from 14 --to 21 --diameter .75 -o OUT", 1},
+             "scale FILE --from 14 --to 21 --diameter .75 --spacings scale -o OUT", 1},
         Case{"ScaleNegativeDiameter", kNegativeDiameter,
-             "scale FILE --from 14 --to 21 --diameter .75 -o OUT", 1},
-        Case{"ScaleToNanoHertz", kNormal, "scale FILE --from 14 --to 1e-9 --diameter .75 -o OUT",
-             1},
-        Case{"ScaleToPetaHertz", kNormal, "scale FILE --from 14 --to 1e9 --diameter .75 -o OUT",
-             1},
-        Case{"ScaleHuge44", kHuge44, "scale FILE --from 14 --to 21 --diameter .75 -o OUT", 1},
+             "scale FILE --from 14 --to 21 --diameter .75 --spacings scale -o OUT", 1},
+        Case{"ScaleToNanoHertz", kNormal,
+             "scale FILE --from 14 --to 1e-9 --diameter .75 --spacings scale -o OUT", 1},
+        // Lengths of 5E-7 ft: five decimals would save them as 0.
+        Case{"ScaleToPetaHertz", kNormal,
+             "scale FILE --from 14 --to 1e9 --diameter .75 --spacings scale -o OUT", 1},
+        Case{"ScaleHuge44", kHuge44,
+             "scale FILE --from 14 --to 21 --diameter .75 --spacings scale -o OUT", 1},
         // maximize
         Case{"MaximizeZeroFrequency", kNormal,
              "maximize FILE --objective gain --dimension length --element 3 --freq 0 --lower 0 "
@@ -260,11 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MaximizeNanoHertz", kNormal,
              "maximize FILE --objective gain --dimension length --element 3 --freq 1e-9 --lower "
              "1e-9 --upper 1e-9",
-             1},
+             0},
+        // A climb that never ends within its bound: the rows, then the failure.
         Case{"MaximizeHuge44", kHuge44,
              "maximize FILE --objective gain --dimension position --element 3 --freq 14.2 "
              "--lower 14 --upper 14.4 --max-steps 8 --json",
-             0},
+             1},
         // optimize
         Case{"OptimizeZeroBand", kNormal, "optimize FILE --band 0:14.4 --goal gain=1", 2},
         Case{"OptimizeCoincident", kCoincident,

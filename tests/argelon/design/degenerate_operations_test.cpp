@@ -70,6 +70,8 @@ struct Case {
     double to;        // scale: new frequency; maximize: F2 (F3 = F2 + 0.2)
     double diameter;  // scale: new diameter; maximize: the element
     bool error;       // the run-time error ends it
+
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 // A text the design holds reads back as a finite number.
@@ -133,9 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ScaleZeroDiameter", zero_diameter, Entry::Scale, 14.0, 21.0, 0.75, true},
         Case{"ScaleNegativeDiameter", negative_diameter, Entry::Scale, 14.0, 21.0, 0.75, true},
         Case{"ScaleZeroLength", zero_length, Entry::Scale, 14.0, 21.0, 0.75, true},
-        Case{"ScaleToNanoHertz", normal, Entry::Scale, 14.0, 1e-9, 0.75, true},
-        Case{"ScaleToPetaHertz", normal, Entry::Scale, 14.0, 1e9, 0.75, true},
-        Case{"ScaleHuge44", huge_44, Entry::Scale, 14.0, 21.0, 0.75, false},
+        // Finite lengths of some 5e11 ft or 5e-7 ft: held as texts that read back
+        // (the design file refuses the first and rounds the second to 0).
+        Case{"ScaleToNanoHertz", normal, Entry::Scale, 14.0, 1e-9, 0.75, false},
+        Case{"ScaleToPetaHertz", normal, Entry::Scale, 14.0, 1e9, 0.75, false},
+        // Elements thousands of wavelengths long: the rule's divisor turns
+        // negative, and no positive length comes out.
+        Case{"ScaleHuge44", huge_44, Entry::Scale, 14.0, 21.0, 0.75, true},
         Case{"MaximizeNormal", normal, Entry::Maximize, 14.0, 14.2, 3, false},
         Case{"MaximizeCoincident", coincident, Entry::Maximize, 14.0, 14.2, 3, true},
         Case{"MaximizeZeroDiameter", zero_diameter, Entry::Maximize, 14.0, 14.2, 1, true},

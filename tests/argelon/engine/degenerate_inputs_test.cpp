@@ -115,8 +115,7 @@ class DegenerateEngine : public ::testing::TestWithParam<Case> {
     void check_analysis(const AnalysisResult& r) const {
         EXPECT_TRUE(finite(r.feed.re) && finite(r.feed.im) && finite(r.forward.gain_dbi) &&
                     finite(r.forward.fb_db))
-            << r.feed.re << " " << r.feed.im << " " << r.forward.gain_dbi << " "
-            << r.forward.fb_db;
+            << r.feed.re << " " << r.feed.im << " " << r.forward.gain_dbi << " " << r.forward.fb_db;
     }
     void check_tables() const {
         for (int i = 1; i <= sweep_.n; ++i) {
@@ -152,9 +151,8 @@ void DegenerateEngine::run() {
             check_analysis(analyse(c.design(), frequency(), *work_));
             break;
         case Entry::Sweep: {
-            const SweepOutcome out =
-                run_sweep(c.design(), SweepRequest{frequency(), c.increment}, *work_, sweep_,
-                          results_);
+            const SweepOutcome out = run_sweep(c.design(), SweepRequest{frequency(), c.increment},
+                                               *work_, sweep_, results_);
             EXPECT_EQ(out.n, c.rows);
             check_tables();
             break;
@@ -169,8 +167,7 @@ void DegenerateEngine::run() {
             fill(PatternPlane::ThreeD);
             break;
         case Entry::Vswr:
-            run_sweep(c.design(), SweepRequest{frequency(), c.increment}, *work_, sweep_,
-                      results_);
+            run_sweep(c.design(), SweepRequest{frequency(), c.increment}, *work_, sweep_, results_);
             compute_vswr(sweep_, results_, default_centre_index(sweep_.n));
             check_tables();
             break;
@@ -218,12 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero diameter: Ci of 0 at the element's centre.
         Case{"ZeroDiameterAnalyse", zero_diameter, kAnalyse, 14.2, 0, 1, false, 0, kError, 0},
         Case{"ZeroDiameterSweep", zero_diameter, kSweep, 14.0, 0.02, 1, false, 0, kError, 0},
-        Case{"ZeroDiameterHPlane", zero_diameter, Entry::HPlane, 14.2, 0, 1, false, 0, kError,
-             0},
+        Case{"ZeroDiameterHPlane", zero_diameter, Entry::HPlane, 14.2, 0, 1, false, 0, kError, 0},
         // A negative diameter: the radius enters squared and as the thickness
         // factor, so the analysis is that of an element of the same size.
-        Case{"NegativeDiameterAnalyse", negative_diameter, kAnalyse, 14.2, 0, 1, false, 0,
-             kNormal, 0},
+        Case{"NegativeDiameterAnalyse", negative_diameter, kAnalyse, 14.2, 0, 1, false, 0, kNormal,
+             0},
         Case{"NegativeDiameterSweep", negative_diameter, kSweep, 14.0, 0.02, 1, false, 0, kNormal,
              21},
         // Zero lengths: sin(k h) = 0 divides the self impedance by zero; a zero

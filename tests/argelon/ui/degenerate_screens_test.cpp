@@ -24,8 +24,8 @@ namespace argelon {
 namespace {
 
 std::string three_element(int line, const std::string& text) {
-    std::string lines[] = {" 3",  "E",    "35.6", "33.5",        "31.6",      "0",   "8.5",
-                           "17",  ".875", ".875", ".875",        "ARGELON 3.0", "01-01-2000"};
+    std::string lines[] = {" 3", "E",    "35.6", "33.5", "31.6",        "0",         "8.5",
+                           "17", ".875", ".875", ".875", "ARGELON 3.0", "01-01-2000"};
     if (line > 0) {
         lines[line - 1] = text;
     }
@@ -40,7 +40,9 @@ std::string huge_44() {
     std::string d = " 44\r\nE\r\n";
     for (int c = 0; c < 3; ++c) {
         for (int k = 1; k <= 44; ++k) {
-            d += c == 0 ? "1000000\r\n" : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n" : ".875\r\n";
+            d += c == 0   ? "1000000\r\n"
+                 : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n"
+                          : ".875\r\n";
         }
     }
     return d + "ARGELON 3.0\r\n01-01-2000\r\n";
@@ -82,7 +84,6 @@ enum class Ending {
     Abandoned,  // the run-time error ended the command
 };
 
-
 // A command: its menu item, and the keys that choose it in the main loop (a
 // hot key, or the menu's Alt key and down to the item).
 struct Command {
@@ -102,7 +103,7 @@ struct Case {
     const char* name;
     Design design;
     Command command;
-    const char* keys;     // the answers
+    const char* keys;  // the answers
     Ending ending;
     const char* prompt;  // Refused: the prompt asked again
 };
@@ -143,8 +144,8 @@ TEST_P(DegenerateScreens, EndAsTheyShould) {
     bool finished = false;
     bool failed = false;
     try {
-        finished = yagi::run_headless(
-            [&] { program_.run_command(c.command.menu, c.command.item); });
+        finished =
+            yagi::run_headless([&] { program_.run_command(c.command.menu, c.command.item); });
     } catch (const yagi::RunTimeError&) {
         failed = true;
     }
@@ -175,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     Argelon, DegenerateScreens,
     ::testing::Values(
         // The sweep.
-        Case{"SweepStartZero", kNormal, kSweep, "0{Enter}", kRefused,
-             "Starting Frequency (mHz) ?"},
+        Case{"SweepStartZero", kNormal, kSweep, "0{Enter}", kRefused, "Starting Frequency (mHz) ?"},
         Case{"SweepStartNegative", kNormal, kSweep, "-14{Enter}", kRefused,
              "Starting Frequency (mHz) ?"},
         Case{"SweepIncrementZero", kNormal, kSweep, "14.2{Enter}0{Enter}", kNormal_, ""},
@@ -209,15 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PolarStackOfNine", kNormal, kPolar, "14.2{Enter}{Right}{Enter}9{Enter}", kRefused,
              "Number of Yagis (1-8)"},
         Case{"PolarHeightZero", kNormal, kPolar,
-             "14.2{Enter}{Right}{Enter}1{Enter}{Right}{Enter}0{Enter}", kRefused,
-             "Height in W/L"},
+             "14.2{Enter}{Right}{Enter}1{Enter}{Right}{Enter}0{Enter}", kRefused, "Height in W/L"},
         Case{"PolarSpacingZero", kNormal, kPolar, "14.2{Enter}{Enter}2{Enter}0{Enter}", kRefused,
              "Enter spacing between Yagis (W/L)"},
         Case{"PolarCoincident", kCoincident, kPolar, "14.2{Enter}{Enter}{Enter}", kAbandoned, ""},
-        Case{"LinearZeroDiameter", kZeroDiameter, kLinear, "14.2{Enter}{Right}{Enter}{Enter}"
-             "{Enter}", kAbandoned, ""},
-        Case{"ThreeDZeroLength", kZeroLength, kThreeD, "14.2{Enter}{Enter}{Enter}", kAbandoned,
-             ""},
+        Case{"LinearZeroDiameter", kZeroDiameter, kLinear,
+             "14.2{Enter}{Right}{Enter}{Enter}"
+             "{Enter}",
+             kAbandoned, ""},
+        Case{"ThreeDZeroLength", kZeroLength, kThreeD, "14.2{Enter}{Enter}{Enter}", kAbandoned, ""},
         Case{"ThreeDHeightZeroOfEight", kNormal, kThreeD,
              "14.2{Enter}8{Enter}{Right}{Enter}1{Enter}1{Enter}0{Enter}", kRefused,
              "Height in W/L Yagi #3"},
@@ -225,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AntennaHuge44", kHuge44, kAntenna, "", kAbandoned, ""},
         Case{"AntennaZeroLength", kZeroLength, kAntenna, "", kNormal_, ""},
         // Scaling.
-        Case{"ScaleCurrentZero", kNormal, kScale, "0{Enter}", kRefused,
-             "Current Frequency (mHz)"},
+        Case{"ScaleCurrentZero", kNormal, kScale, "0{Enter}", kRefused, "Current Frequency (mHz)"},
         Case{"ScaleNewZero", kNormal, kScale, "14{Enter}0{Enter}", kRefused,
              "Current Frequency (mHz)"},
         Case{"ScaleDiameterZero", kNormal, kScale, "14{Enter}21{Enter}0{Enter}", kRefused,
@@ -235,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
              "14{Enter}21{Enter}.75{Enter}{Enter}", kAbandoned, ""},
         Case{"ScaleZeroLength", kZeroLength, kScale, "14{Enter}21{Enter}.75{Enter}{Enter}",
              kAbandoned, ""},
-        Case{"ScaleToTinyFrequency", kNormal, kScale,
-             "14{Enter}.0000001{Enter}.75{Enter}{Enter}", kAbandoned, ""},
+        Case{"ScaleToTinyFrequency", kNormal, kScale, "14{Enter}.0000001{Enter}.75{Enter}{Enter}",
+             kAbandoned, ""},
         Case{"ScaleHuge44", kHuge44, kScale, "14{Enter}21{Enter}.75{Enter}{Enter}", kAbandoned,
              ""}),
     yagi::test::CaseName{});

@@ -77,6 +77,21 @@ TEST(DesignFileFormatTest, RefusesAValueTooWideForTheFile) {
     EXPECT_THROW(format_design(d, "A", "B"), DesignFileError);
 }
 
+// A value the five decimals round to 0 would come back as a zero field; one that
+// rounds to 0.00001 is written.
+TEST(DesignFileFormatTest, RefusesAValueTheFileWouldRoundToZero) {
+    DesignRecord d = three_element();
+    d.element(3).diameter = "4.8D-07";
+    try {
+        format_design(d, "ARGELON 3.0", "01-02-2020");
+        FAIL() << "expected DesignFileError";
+    } catch (const DesignFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("element 3 diameter"), std::string::npos) << e.what();
+    }
+    d.element(3).diameter = ".000006";
+    EXPECT_NE(format_design(d, "A", "B").find("    0.00001\r\n"), std::string::npos);
+}
+
 // Rows beyond ARGELON's 44 elements are written all the same (DORVEK saves long
 // designs); the lines keep the layout of any design file.
 TEST(DesignFileFormatTest, RowsOfAnyCountKeepTheLayout) {
