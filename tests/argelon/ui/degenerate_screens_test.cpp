@@ -15,6 +15,7 @@
 #include "common/core/design_file.h"
 #include "common/core/number_text.h"
 #include "platform/display/graph_display.h"
+#include "platform/system/run_time_error.h"
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
 #include "tests/support/case_name.h"
@@ -106,6 +107,8 @@ struct Case {
     const char* keys;  // the answers
     Ending ending;
     const char* prompt;  // Refused: the prompt asked again
+
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class DegenerateScreens : public ::testing::TestWithParam<Case> {
@@ -127,6 +130,7 @@ class DegenerateScreens : public ::testing::TestWithParam<Case> {
         vt_.script(script);
         return yagi::run_headless([this] { program_.main_loop(); });
     }
+    // The screen as the script left it.
     std::string screen() const { return vt_.exhausted_screen().dump(); }
     bool shows(std::string_view t) const { return screen().find(t) != std::string::npos; }
 
@@ -159,7 +163,9 @@ TEST_P(DegenerateScreens, EndAsTheyShould) {
     EXPECT_EQ(finished, c.ending == Ending::Normal) << screen();
     // Through the main loop: the command ends (by itself or abandoned), and the
     // next key still works: Ctrl+X asks whether to quit.
-    EXPECT_FALSE(run(std::string(c.command.keys) + c.keys + "{Esc}{Esc}{Ctrl+X}"));
+    // The run-time error does not leave the loop (run_headless would pass it on).
+    EXPECT_FALSE(run(std::string(c.command.keys) + c.keys));
+    EXPECT_FALSE(run("{Ctrl+X}"));
     EXPECT_TRUE(shows("Quit?")) << screen();
     std::string lower = screen();
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -183,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SweepCoincident", kCoincident, kSweep, "14{Enter}.02{Enter}", kAbandoned, ""},
         Case{"SweepZeroDiameter", kZeroDiameter, kSweep, "14{Enter}.02{Enter}", kAbandoned, ""},
         Case{"SweepZeroLength", kZeroLength, kSweep, "14{Enter}.02{Enter}", kAbandoned, ""},
-        Case{"SweepTinyFrequency", kNormal, kSweep, ".0000001{Enter}0{Enter}", kAbandoned, ""},
+        // 1E-7 MHz, the least the prompt's eight places can type: a finite result.
+        Case{"SweepTinyFrequency", kNormal, kSweep, ".0000001{Enter}0{Enter}", kNormal_, ""},
         Case{"SweepHugeFrequency", kNormal, kSweep, "99999999{Enter}0{Enter}", kAbandoned, ""},
         Case{"SweepDownThroughZero", kNormal, kSweep, "1{Enter}-.5{Enter}", kAbandoned, ""},
         // A design no band fits offers a start of 0: refused.
@@ -201,11 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MaximizeZeroDiameter", kZeroDiameter, kMaximizeGain,
              "{Down}{Down}{Enter}14.2{Enter}14{Enter}14.4{Enter}", kAbandoned, ""},
         Case{"MaximizeTinyFrequency", kNormal, kMaximizeGain,
-             "{Down}{Down}{Enter}.0000001{Enter}.0000001{Enter}.0000001{Enter}", kAbandoned, ""},
+             "{Down}{Down}{Enter}.0000001{Enter}.0000001{Enter}.0000001{Enter}N{Esc}", kNormal_,
+             ""},
         // The plots.
         Case{"PolarFrequencyZero", kNormal, kPolar, "0{Enter}", kRefused, "Frequency (mHz)"},
-        Case{"PolarStackOfZero", kNormal, kPolar, "14.2{Enter}{Enter}0{Enter}", kRefused,
-             "Number of Yagis (1-8)"},
+        // A 0 typed ends the field as Enter alone does: one Yagi.
+        Case{"PolarStackOfZero", kNormal, kPolar, "14.2{Enter}{Enter}0{Enter}", kNormal_, ""},
         Case{"PolarStackOfNine", kNormal, kPolar, "14.2{Enter}{Right}{Enter}9{Enter}", kRefused,
              "Number of Yagis (1-8)"},
         Case{"PolarHeightZero", kNormal, kPolar,
@@ -234,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
              "14{Enter}21{Enter}.75{Enter}{Enter}", kAbandoned, ""},
         Case{"ScaleZeroLength", kZeroLength, kScale, "14{Enter}21{Enter}.75{Enter}{Enter}",
              kAbandoned, ""},
-        Case{"ScaleToTinyFrequency", kNormal, kScale, "14{Enter}.0000001{Enter}.75{Enter}{Enter}",
-             kAbandoned, ""},
+        Case{"ScaleToTinyFrequency", kNormal, kScale,
+             "14{Enter}.0000001{Enter}.75{Enter}{Enter}{Esc}", kNormal_, ""},
         Case{"ScaleHuge44", kHuge44, kScale, "14{Enter}21{Enter}.75{Enter}{Enter}", kAbandoned,
              ""}),
     yagi::test::CaseName{});
