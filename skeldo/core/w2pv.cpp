@@ -34,6 +34,16 @@ double log10_of(double y) {
     return checked_divide(checked_log(y), std::log(10.0));
 }
 
+// Far outside the rules' range (elements thousands of wavelengths long, tubes
+// thicker than the wavelength) a length comes out at or below 0: no element
+// has it.
+double positive_length(double x) {
+    if (!(yagi::check_finite(x) > 0.0)) {
+        throw yagi::RunTimeError(yagi::kOverflow, "Overflow");
+    }
+    return x;
+}
+
 }  // namespace
 
 double w2pv_equivalent(std::span<const Section> sections, double wavelength,
@@ -65,7 +75,7 @@ double w2pv_equivalent(std::span<const Section> sections, double wavelength,
         previous_angle = angle;
         first = false;
     }
-    return yagi::check_finite(sum);
+    return positive_length(sum);
 }
 
 double w2pv_equivalent(const TaperTable& t, int j) {
@@ -83,7 +93,7 @@ double diameter_rescale(const Section& section, double frequency, double wavelen
     const double q = checked_divide(rescale_e(x1), x);
     const double d = 1.0 - (1.0 - q) * checked_divide(rescale_p(x1), rescale_p(x2));
     const double rescaled = checked_divide(rescale_e(x2), d);
-    return yagi::check_finite(rescaled * wavelength);
+    return positive_length(rescaled * wavelength);
 }
 
 void store_equivalent(TaperTable& t, int j, double equivalent_half_length) {

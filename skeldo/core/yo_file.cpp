@@ -445,11 +445,16 @@ std::string format_yo_file(const TaperTable& t, const YoHeader& header) {
         out += line + "\r\n";
     }
     out += header.count_line + "\r\n";
-    out += taper_schedule_line(t) + "\r\n";
+    std::string data = taper_schedule_line(t) + "\r\n";
     for (int j = 1; j <= t.n; ++j) {
-        out += element_line(t, j) + "\r\n";
+        data += element_line(t, j) + "\r\n";
     }
-    return out;
+    // A value too wide for its field would be written with the masks' "%" and
+    // read back as 0.
+    if (data.find('%') != std::string::npos) {
+        throw DesignFileError("a length or position is too large for a YO file");
+    }
+    return out + data;
 }
 
 void write_yo_file(const TaperTable& t, const YoHeader& header, const std::filesystem::path& path) {

@@ -34,7 +34,8 @@ void switch_to_yo_units(TaperTable& t);
 // Why a title would not read back as written, none when it would.
 std::optional<std::string> yo_title_problem(std::string_view title);
 
-// The file text (CR LF lines). The design is not changed.
+// The file text (CR LF lines). The design is not changed. Throws
+// yagi::DesignFileError when a value is too wide for its field.
 std::string format_yo_file(const TaperTable& t, const YoHeader& header);
 // Writes it atomically; raises yagi::RunTimeError (the system's failure) when
 // the file cannot be written.

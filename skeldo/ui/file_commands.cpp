@@ -334,6 +334,8 @@ SaveOutcome SkeldoProgram::write_yo(const std::string& path, const std::string& 
         write_yo_file(written, header, path);
     } catch (const yagi::RunTimeError& e) {
         return save_failed(e.number());
+    } catch (const yagi::DesignFileError&) {
+        return save_failed(yagi::kUnknownSystemError);  // a value the file cannot hold
     } catch (const std::bad_alloc&) {
         return save_failed(yagi::kOutOfMemory);
     }

@@ -15,6 +15,7 @@
 #include "common/core/design_file.h"
 #include "tests/argelon/cli/cli_test_support.h"
 #include "tests/support/case_name.h"
+#include "tests/support/degenerate_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace argelon::testing {
@@ -114,39 +115,9 @@ struct Case {
 
 std::vector<std::string> words(const std::string& args, const std::string& file,
                                const std::string& out) {
-    std::vector<std::string> w;
-    std::size_t i = 0;
-    while (i < args.size()) {
-        const std::size_t j = std::min(args.find(' ', i), args.size());
-        std::string word = args.substr(i, j - i);
-        if (word == "FILE") {
-            word = file;
-        } else if (word == "OUT") {
-            word = out;
-        } else if (word == "WHOLE") {
-            word = whole_wavelength_frequency_text();
-        }
-        if (!word.empty()) {
-            w.push_back(word);
-        }
-        i = j + 1;
-    }
-    return w;
-}
-
-// What must never be printed or saved: a NaN or an infinity, a count wrapped
-// negative; in a design file a mask's "%" overflow mark (it reads back as 0).
-// Elsewhere "%" is the masks' own mark of a value too wide for them.
-void expect_clean(const std::string& text, const std::string& where, bool read_back = false) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    EXPECT_EQ(lower.find("nan"), std::string::npos) << where << ":\n" << text;
-    EXPECT_EQ(lower.find("inf"), std::string::npos) << where << ":\n" << text;
-    if (read_back) {
-        EXPECT_EQ(lower.find('%'), std::string::npos) << where << ":\n" << text;
-    }
-    EXPECT_EQ(lower.find("-2147483"), std::string::npos) << where << ":\n" << text;
+    return yagi::test::command_words(args, {{"FILE", file},
+                                            {"OUT", out},
+                                            {"WHOLE", whole_wavelength_frequency_text()}});
 }
 
 class DegenerateCommands : public ::testing::TestWithParam<Case> {
@@ -163,12 +134,14 @@ TEST_P(DegenerateCommands, EndAsTheyShould) {
     EXPECT_EQ(run.status, c.status) << run.err;
     if (run.status == 0) {
         EXPECT_EQ(run.err, "");
-        expect_clean(run.out, "stdout");
+        yagi::test::expect_no_bad_numbers(run.out, "stdout");
         if (dir_.exists(out_name) && std::string(c.args).find("plot") != 0) {
             const std::string command = words(c.args, "", "").front();
             const bool design_file = command == "design" || command == "scale" ||
                                      command == "maximize" || command == "optimize";
-            expect_clean(dir_.read(out_name), out_name, design_file);
+            yagi::test::expect_no_bad_numbers(
+                dir_.read(out_name), out_name,
+                design_file ? yagi::test::ReadBack::Yes : yagi::test::ReadBack::No);
         }
         return;
     }
@@ -176,7 +149,7 @@ TEST_P(DegenerateCommands, EndAsTheyShould) {
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.rfind("argelon: ", 0), 0U) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    expect_clean(run.out, "stdout");
+    yagi::test::expect_no_bad_numbers(run.out, "stdout");
     EXPECT_FALSE(dir_.exists(out_name));
 }
 
