@@ -75,7 +75,7 @@ double w2pv_equivalent(std::span<const Section> sections, double wavelength,
         previous_angle = angle;
         first = false;
     }
-    return positive_length(sum);
+    return yagi::check_finite(sum);
 }
 
 double w2pv_equivalent(const TaperTable& t, int j) {
@@ -97,6 +97,7 @@ double diameter_rescale(const Section& section, double frequency, double wavelen
 }
 
 void store_equivalent(TaperTable& t, int j, double equivalent_half_length) {
+    positive_length(equivalent_half_length);
     TaperElement& e = t.element(j);
     e.equivalent_length_text =
         yagi::numtext(total_length_of_half(t.units(), equivalent_half_length));

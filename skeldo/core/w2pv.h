@@ -29,7 +29,8 @@ double diameter_rescale(const Section& section, double frequency, double wavelen
 
 // Stores the results of element j from its equivalent half-length: the
 // equivalent total length text in the length unit, the length in wavelengths
-// and the reference diameter text in the diameter unit.
+// and the reference diameter text in the diameter unit. Throws
+// yagi::RunTimeError (overflow) for a half-length that is not above 0.
 void store_equivalent(TaperTable& t, int j, double equivalent_half_length);
 
 // The reference diameter in the diameter unit, as its text.
