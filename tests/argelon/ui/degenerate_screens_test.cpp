@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
 #include "tests/support/case_name.h"
+#include "tests/support/degenerate_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace argelon {
@@ -49,7 +51,7 @@ std::string huge_44() {
     return d + "ARGELON 3.0\r\n01-01-2000\r\n";
 }
 
-enum Design { kNormal, kCoincident, kZeroDiameter, kZeroLength, kHuge44 };
+enum Design { kNormal, kCoincident, kZeroDiameter, kNegativeDiameter, kZeroLength, kHuge44 };
 
 std::string design_text(Design d) {
     switch (d) {
@@ -59,6 +61,8 @@ std::string design_text(Design d) {
             return three_element(8, "8.5");
         case kZeroDiameter:
             return three_element(11, "0");
+        case kNegativeDiameter:
+            return three_element(11, "-.875");
         case kZeroLength:
             return three_element(5, "0");
         case kHuge44:
@@ -91,6 +95,7 @@ struct Command {
     int menu;
     int item;
     const char* keys;
+    bool after_sweep = false;  // needs the tables of a full sweep from 14 MHz by 0.02 MHz
 };
 constexpr Command kSweep{kOptionsMenu, 1, "{F2}"};
 constexpr Command kPolar{kGraphicsMenu, 1, "{F4}"};
@@ -99,6 +104,9 @@ constexpr Command kThreeD{kGraphicsMenu, 3, "{Alt+G}{Down}{Down}{Down}{Enter}"};
 constexpr Command kAntenna{kGraphicsMenu, 7, "{Alt+G}{Up}{Enter}"};
 constexpr Command kScale{kOptionsMenu, 5, "{Alt+O}{Down}{Down}{Down}{Down}{Down}{Enter}"};
 constexpr Command kMaximizeGain{kMaximizeMenu, 1, "{Alt+M}{Down}{Enter}"};
+constexpr Command kSmith{kGraphicsMenu, 4, "{Alt+G}{Down}{Down}{Down}{Down}{Enter}", true};
+constexpr Command kGraph{kGraphicsMenu, 6, "{F10}", true};
+constexpr Command kSaveResults{kOptionsMenu, 4, "{Alt+O}{Down}{Down}{Down}{Down}{Enter}", true};
 
 struct Case {
     const char* name;
@@ -143,6 +151,11 @@ class DegenerateScreens : public ::testing::TestWithParam<Case> {
 
 TEST_P(DegenerateScreens, EndAsTheyShould) {
     const Case& c = GetParam();
+    if (c.command.after_sweep) {
+        vt_.script("14{Enter}.02{Enter}{Enter}{Enter}{Enter}");
+        ASSERT_TRUE(yagi::run_headless([&] { program_.run_command(kOptionsMenu, 1); }));
+        ASSERT_TRUE(state_->full_sweep);
+    }
     // The command alone, as the dispatcher runs it.
     vt_.script(c.keys);
     bool finished = false;
@@ -161,6 +174,14 @@ TEST_P(DegenerateScreens, EndAsTheyShould) {
         return;
     }
     EXPECT_EQ(finished, c.ending == Ending::Normal) << screen();
+    if (c.command.menu == kOptionsMenu && c.command.item == 4) {
+        EXPECT_TRUE(work_.exists("BEAM.DAT"));
+    }
+    // What the command saved.
+    for (const auto& entry : std::filesystem::directory_iterator(work_.path())) {
+        const std::string name = entry.path().filename().string();
+        yagi::test::expect_no_bad_numbers(work_.read(name), name);
+    }
     // Through the main loop: the command ends (by itself or abandoned), and the
     // next key still works: Ctrl+X asks whether to quit.
     // The run-time error does not leave the loop (run_headless would pass it on).
@@ -194,6 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SweepHugeFrequency", kNormal, kSweep, "99999999{Enter}0{Enter}", kAbandoned, ""},
         Case{"SweepDownThroughZero", kNormal, kSweep, "1{Enter}-.5{Enter}", kAbandoned, ""},
         // A design no band fits offers a start of 0: refused.
+        // A negative diameter analyses as a tube of that size.
+        Case{"SweepNegativeDiameter", kNegativeDiameter, kSweep,
+             "14{Enter}.02{Enter}{Enter}{Enter}{Enter}", kNormal_, ""},
+        // The pictures and the report of a sweep of nonsense: negative feed
+        // resistances and VSWRs far off the scales.
+        Case{"SmithHuge44", kHuge44, kSmith, "", kNormal_, ""},
+        Case{"GraphHuge44", kHuge44, kGraph, "", kNormal_, ""},
+        Case{"SaveResultsHuge44", kHuge44, kSaveResults, "{Enter}x{Enter}", kNormal_, ""},
         Case{"SweepHuge44Default", kHuge44, kSweep, "{Enter}", kRefused,
              "Starting Frequency (mHz) ?"},
         Case{"SweepHuge44", kHuge44, kSweep, "14{Enter}.02{Enter}{Enter}{Enter}{Enter}", kNormal_,
