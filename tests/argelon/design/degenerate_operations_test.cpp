@@ -17,8 +17,10 @@
 namespace argelon {
 namespace {
 
-// Feet per MHz: the wavelength constant of units "E" (983.5592 ft MHz).
-constexpr double kFeetPerMhz = 983.5592;
+// Feet per MHz, the wavelength constant of units "E".
+double feet_per_mhz() {
+    return yagi::find_units("E")->wavelength_constant;
+}
 
 yagi::DesignRecord three_element() {
     yagi::DesignRecord d;
@@ -89,14 +91,14 @@ TEST_P(DegenerateOperations, EndAsTheyShould) {
     if (c.entry == Entry::Scale) {
         const ScaleRequest request{c.from, c.to, c.diameter, true};
         if (c.error) {
-            EXPECT_THROW(scale_design(design, kFeetPerMhz, request), yagi::RunTimeError);
+            EXPECT_THROW(scale_design(design, feet_per_mhz(), request), yagi::RunTimeError);
             // A failure part-way leaves the design as it was.
             for (int k = 1; k <= design.n; ++k) {
                 EXPECT_EQ(design.element(k).length, before.element(k).length);
             }
             return;
         }
-        scale_design(design, kFeetPerMhz, request);
+        scale_design(design, feet_per_mhz(), request);
         for (int k = 1; k <= design.n; ++k) {
             expect_readable(design.element(k).length);
             expect_readable(design.element(k).position);

@@ -148,6 +148,22 @@ TEST_F(FileCommandsTest, SaveAsYoOfAFeetDesignSwitchesToInches) {
     EXPECT_TRUE(shows("File: 3EL20M.YAG"));
 }
 
+TEST_F(FileCommandsTest, AValueTooWideForAYoFieldIsNotWritten) {
+    // A reflector of 1e6 ft (a half of 6e6 in) would be written with the masks' "%"
+    // and read back as 0: the write-error message instead, and no file.
+    work_.write("3EL20M.INP", [] {
+        std::string t = kThreeElementInp;
+        t.replace(t.find("35.60000"), 8, "1000000");
+        return t;
+    }());
+    run("{F7}{Enter}");
+    ASSERT_EQ(table().n, 3);
+    command(kFilesMenu, 5, "{Enter}My beam{Enter}");
+    EXPECT_TRUE(shows("Disk error")) << screen().dump();
+    EXPECT_FALSE(work_.exists("3EL20M.YAG"));
+    EXPECT_EQ(st().file_type, FileType::Inp);
+}
+
 TEST_F(FileCommandsTest, ACancelledSaveAsChangesNothing) {
     load_inp();
     for (const char* script : {"{Esc}", "{Enter}{Esc}"}) {
