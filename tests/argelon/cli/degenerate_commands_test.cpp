@@ -115,9 +115,8 @@ struct Case {
 
 std::vector<std::string> words(const std::string& args, const std::string& file,
                                const std::string& out) {
-    return yagi::test::command_words(args, {{"FILE", file},
-                                            {"OUT", out},
-                                            {"WHOLE", whole_wavelength_frequency_text()}});
+    return yagi::test::command_words(
+        args, {{"FILE", file}, {"OUT", out}, {"WHOLE", whole_wavelength_frequency_text()}});
 }
 
 class DegenerateCommands : public ::testing::TestWithParam<Case> {
