@@ -170,8 +170,9 @@ std::string format_design_rows(std::span<const ElementTexts> rows, std::string_v
                 throw DesignFileError("element " + std::to_string(k) + " " + column_name(c) + " (" +
                                       text + ") is too large for a design file");
             }
-            // A value the five decimals round to 0 would read back as an empty field.
-            if (v != 0.0 && value(field) == 0.0) {
+            // A length or diameter the five decimals round to 0 would read back as
+            // no element at all; a position that close to 0 is 0 to the file.
+            if (c != Column::Position && v != 0.0 && value(field) == 0.0) {
                 throw DesignFileError("element " + std::to_string(k) + " " + column_name(c) + " (" +
                                       text + ") is too small for a design file");
             }

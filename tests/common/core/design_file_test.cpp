@@ -90,6 +90,9 @@ TEST(DesignFileFormatTest, RefusesAValueTheFileWouldRoundToZero) {
     }
     d.element(3).diameter = ".000006";
     EXPECT_NE(format_design(d, "A", "B").find("    0.00001\r\n"), std::string::npos);
+    // A position left a hair off 0 by arithmetic is 0 to the file, not a fault.
+    d.element(2).position = "1E-13";
+    EXPECT_NO_THROW(format_design(d, "A", "B"));
 }
 
 // Rows beyond ARGELON's 44 elements are written all the same (DORVEK saves long
