@@ -15,45 +15,19 @@
 #include "common/core/design_file.h"
 #include "tests/argelon/cli/cli_test_support.h"
 #include "tests/support/case_name.h"
+#include "tests/support/degenerate_designs.h"
 #include "tests/support/degenerate_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace argelon::testing {
 namespace {
 
-// The 3-element 20 m beam in feet and inches, with one line replaced.
-std::string three_element(int line, const std::string& text) {
-    std::vector<std::string> lines{" 3", "E",    "35.6", "33.5", "31.6",        "0",         "8.5",
-                                   "17", ".875", ".875", ".875", "ARGELON 3.0", "01-01-2000"};
-    if (line > 0) {
-        lines[static_cast<std::size_t>(line - 1)] = text;
-    }
-    std::string out;
-    for (const std::string& l : lines) {
-        out += l + "\r\n";
-    }
-    return out;
-}
-
-// 44 elements 1e6 ft long, 8 ft apart, of 7/8 in tube.
-std::string huge_44() {
-    std::string d = " 44\r\nE\r\n";
-    for (int c = 0; c < 3; ++c) {
-        for (int k = 1; k <= 44; ++k) {
-            d += c == 0   ? "1000000\r\n"
-                 : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n"
-                          : ".875\r\n";
-        }
-    }
-    return d + "ARGELON 3.0\r\n01-01-2000\r\n";
-}
-
 // The frequency at which the director of the beam (element 3, the last, whose
 // wave number the engine uses) is a whole wavelength long, to the last bit,
 // written so that it reads back as the same double.
 std::string whole_wavelength_frequency_text() {
     const yagi::EngineGeometry g = yagi::derive_engine_geometry(
-        yagi::parse_design(three_element(0, ""), yagi::kArgelonLimits, {}));
+        yagi::parse_design(yagi::test::three_element_design(0, ""), yagi::kArgelonLimits, {}));
     const double h = g.h[3];
     const double a = g.a[3];
     double lo = 20.0;
@@ -85,21 +59,22 @@ enum Design {
 std::string design_text(Design d) {
     switch (d) {
         case kNormal:
-            return three_element(0, "");
+            return yagi::test::three_element_design(0, "");
         case kCoincident:
-            return three_element(8, "8.5");  // the director on the driven element
+            return yagi::test::three_element_design(8,
+                                                    "8.5");  // the director on the driven element
         case kZeroDiameter:
-            return three_element(11, "0");
+            return yagi::test::three_element_design(11, "0");
         case kNegativeDiameter:
-            return three_element(11, "-.875");
+            return yagi::test::three_element_design(11, "-.875");
         case kZeroLength:
-            return three_element(5, "0");
+            return yagi::test::three_element_design(5, "0");
         case kHuge44:
-            return huge_44();
+            return yagi::test::huge_44_design();
         case kCountZero:
-            return three_element(1, " 0");
+            return yagi::test::three_element_design(1, " 0");
         case kCount45:
-            return three_element(1, " 45");
+            return yagi::test::three_element_design(1, " 45");
     }
     return {};
 }

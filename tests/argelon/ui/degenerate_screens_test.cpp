@@ -20,53 +20,29 @@
 #include "platform/terminal/virtual_terminal.h"
 #include "platform/toolkit/toolkit.h"
 #include "tests/support/case_name.h"
+#include "tests/support/degenerate_designs.h"
 #include "tests/support/degenerate_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace argelon {
 namespace {
 
-std::string three_element(int line, const std::string& text) {
-    std::string lines[] = {" 3", "E",    "35.6", "33.5", "31.6",        "0",         "8.5",
-                           "17", ".875", ".875", ".875", "ARGELON 3.0", "01-01-2000"};
-    if (line > 0) {
-        lines[line - 1] = text;
-    }
-    std::string out;
-    for (const std::string& l : lines) {
-        out += l + "\r\n";
-    }
-    return out;
-}
-
-std::string huge_44() {
-    std::string d = " 44\r\nE\r\n";
-    for (int c = 0; c < 3; ++c) {
-        for (int k = 1; k <= 44; ++k) {
-            d += c == 0   ? "1000000\r\n"
-                 : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n"
-                          : ".875\r\n";
-        }
-    }
-    return d + "ARGELON 3.0\r\n01-01-2000\r\n";
-}
-
 enum Design { kNormal, kCoincident, kZeroDiameter, kNegativeDiameter, kZeroLength, kHuge44 };
 
 std::string design_text(Design d) {
     switch (d) {
         case kNormal:
-            return three_element(0, "");
+            return yagi::test::three_element_design(0, "");
         case kCoincident:
-            return three_element(8, "8.5");
+            return yagi::test::three_element_design(8, "8.5");
         case kZeroDiameter:
-            return three_element(11, "0");
+            return yagi::test::three_element_design(11, "0");
         case kNegativeDiameter:
-            return three_element(11, "-.875");
+            return yagi::test::three_element_design(11, "-.875");
         case kZeroLength:
-            return three_element(5, "0");
+            return yagi::test::three_element_design(5, "0");
         case kHuge44:
-            return huge_44();
+            return yagi::test::huge_44_design();
     }
     return {};
 }

@@ -9,6 +9,7 @@
 
 #include "tests/skeldo/cli/cli_runner.h"
 #include "tests/support/case_name.h"
+#include "tests/support/degenerate_designs.h"
 #include "tests/support/degenerate_output.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,32 +22,6 @@ std::string yo(const std::string& frequency_line, const std::string& schedule,
                const std::string& element_1, const std::string& element_2) {
     return "T\r\n" + frequency_line + "\r\n2 elements, inches\r\n" + schedule + "\r\n" + element_1 +
            "\r\n" + element_2 + "\r\n";
-}
-
-// The 3-element 20 m beam in feet and inches, with one line replaced.
-std::string argelon_design(int line, const std::string& text) {
-    std::string lines[] = {" 3", "E",    "35.6", "33.5", "31.6",        "0",         "8.5",
-                           "17", ".875", ".875", ".875", "ARGELON 3.0", "01-01-2000"};
-    if (line > 0) {
-        lines[line - 1] = text;
-    }
-    std::string out;
-    for (const std::string& l : lines) {
-        out += l + "\r\n";
-    }
-    return out;
-}
-
-std::string huge_44() {
-    std::string d = " 44\r\nE\r\n";
-    for (int c = 0; c < 3; ++c) {
-        for (int k = 1; k <= 44; ++k) {
-            d += c == 0   ? "1000000\r\n"
-                 : c == 1 ? std::to_string(8 * (k - 1)) + "\r\n"
-                          : ".875\r\n";
-        }
-    }
-    return d + "ARGELON 3.0\r\n01-01-2000\r\n";
 }
 
 enum Input {
@@ -82,15 +57,15 @@ std::string input_text(Input i) {
         case kYoZeroLengths:
             return yo("14.1 MHz", schedule, "   3.500   100.000", "  51.500     0.000     0.000");
         case kInpNormal:
-            return argelon_design(0, "");
+            return yagi::test::three_element_design(0, "");
         case kInpZeroDiameter:
-            return argelon_design(11, "0");
+            return yagi::test::three_element_design(11, "0");
         case kInpZeroLength:
-            return argelon_design(5, "0");
+            return yagi::test::three_element_design(5, "0");
         case kInpMillionFeet:
-            return argelon_design(5, "1000000");
+            return yagi::test::three_element_design(5, "1000000");
         case kInpHuge44:
-            return huge_44();
+            return yagi::test::huge_44_design();
     }
     return {};
 }
