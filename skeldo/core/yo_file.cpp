@@ -275,6 +275,10 @@ void DataLines::set_sections(TaperElement& e, const std::vector<std::string>& to
         e.sections[i].radius = yagi::value(diameters_[i]) * u.diameter_to_metres / 2.0;
         ++count;
     }
+    // Written back, a line without lengths would not read again.
+    if (count == 0) {
+        throw line_error(number, "an element line without section lengths");
+    }
     e.section_count = count;
 }
 

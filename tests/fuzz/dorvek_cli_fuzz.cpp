@@ -1,0 +1,16 @@
+// DORVEK's batch command line on fuzzed words and a fuzzed design file (see
+// cli_fuzz.h for the input's form and what is checked).
+#include <cstddef>
+#include <cstdint>
+
+#include "dorvek/cli/command_line.h"
+#include "tests/fuzz/cli_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    yagi::fuzz::fuzz_command_line("dorvek", data, size, {}, {}, [](int argc, char** argv) {
+        return dorvek::run_command_line(argc, argv, [](const dorvek::InteractiveOptions&) {
+            return yagi::fuzz::kInteractiveStatus;
+        });
+    });
+    return 0;
+}
