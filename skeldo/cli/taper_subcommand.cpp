@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "common/core/design_file.h"
 #include "skeldo/cli/batch_support.h"
 #include "skeldo/cli/command_line.h"
 #include "skeldo/core/argelon_file.h"
@@ -183,7 +184,11 @@ int run_taper(const TaperOptions& opt) {
     if (!opt.output.empty()) {
         const YoHeader header = yo_header_for(t, title);
         switch_to_yo_units(t);
-        write_yo_file(t, header, opt.output);
+        try {
+            write_yo_file(t, header, opt.output);
+        } catch (const yagi::DesignFileError& e) {
+            throw InputError(e.what());  // a value the file cannot hold: not a loading error
+        }
     }
     if (opt.json) {
         std::cout << out.dump() << "\n";

@@ -348,6 +348,21 @@ double written_diameter(const Section& s, const SkeldoUnits& u) {
     return (2.0 * s.radius + kDiameterNudge) / u.diameter_to_metres;
 }
 
+// A field that would not read back: too wide for the mask ("%" and all its
+// digits reads as 0), or a length or diameter that the cut to three decimals
+// turns into 0, which ends the line when it is read.
+std::string fitting(std::string field, bool nonzero) {
+    if (field.find('%') != std::string::npos) {
+        throw DesignFileError("a value is too large for a YO file (" + field + ")");
+    }
+    if (nonzero && yagi::value(field) == 0.0) {
+        throw DesignFileError(
+            "a section length or diameter is below 0.001, the least a YO "
+            "file holds");
+    }
+    return field;
+}
+
 std::string taper_schedule_line(const TaperTable& t) {
     const SkeldoUnits& u = t.units();
     const TaperElement& first = t.element(1);
@@ -359,7 +374,7 @@ std::string taper_schedule_line(const TaperTable& t) {
         line.append(static_cast<std::size_t>(std::max(0, 10 - p)), ' ');
     }
     for (const Section& s : first.schedule()) {
-        line += yo_field(written_diameter(s, u), 1.0);
+        line += fitting(yo_field(written_diameter(s, u), 1.0), s.radius != 0.0);
     }
     return line;
 }
@@ -367,10 +382,12 @@ std::string taper_schedule_line(const TaperTable& t) {
 std::string element_line(const TaperTable& t, int j) {
     const SkeldoUnits& u = t.units();
     const TaperElement& e = t.element(j);
-    std::string line =
-        yagi::format_mask(kPositionMask, yagi::value(e.position_text) * u.position_to_diameter);
+    std::string line = fitting(
+        yagi::format_mask(kPositionMask, yagi::value(e.position_text) * u.position_to_diameter),
+        false);
     for (const Section& s : e.schedule()) {
-        line += yo_field(s.length / u.length_to_metres, u.position_to_diameter);
+        line += fitting(yo_field(s.length / u.length_to_metres, u.position_to_diameter),
+                        s.length != 0.0);
     }
     return line;
 }

@@ -35,10 +35,12 @@ void switch_to_yo_units(TaperTable& t);
 std::optional<std::string> yo_title_problem(std::string_view title);
 
 // The file text (CR LF lines). The design is not changed. Throws
-// yagi::DesignFileError when a value is too wide for its field.
+// yagi::DesignFileError when a value would not read back: too wide for its field
+// (written with "%", it reads as 0), or a section length or diameter that the
+// cut to three decimals turns into 0 (which ends the line on reading).
 std::string format_yo_file(const TaperTable& t, const YoHeader& header);
-// Writes it atomically; raises yagi::RunTimeError (the system's failure) when
-// the file cannot be written.
+// Writes it atomically: throws as format_yo_file, and raises yagi::RunTimeError
+// (the system's failure) when the file cannot be written.
 void write_yo_file(const TaperTable& t, const YoHeader& header, const std::filesystem::path& path);
 
 // A value as YO fields take it: its number text cut (not rounded) to three

@@ -51,6 +51,11 @@ void check_numtext(double x) {
     check(text.back() != ' ', "numtext with a trailing blank", text);
     check(text.find(" 0.") != 0 && text.find("-0.") != 0, "numtext with a zero before the point",
           text);
+    // 16 digits of the very largest doubles round above the largest double:
+    // such a text reads as an overflow.
+    if (std::fabs(x) > 1.797693134862315e308) {
+        return;
+    }
     const double back = yagi::value(text);
     check(std::fabs(back - x) <= std::fabs(x) * 1e-15, "numtext does not read back", text);
 }
