@@ -7,7 +7,8 @@
 # tests/fuzz/corpus/<target> is replaced by a minimised merge of both. Crash
 # inputs land in build/fuzz/artifacts/<target>: keep one under
 # tests/fuzz/found/<target>/, named for what it found, once the fault is mended.
-# YAGI_FUZZ_NO_BUILD=1 runs the programs as they are built.
+# YAGI_FUZZ_NO_BUILD=1 runs the programs as they are built; YAGI_FUZZ_KEEP_GOING=1
+# goes on after a crash, a timeout or running out of memory (one forked worker).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:-all}"
@@ -39,10 +40,14 @@ for t in $targets; do
     log="$build/fuzz-$t.log"
     echo "== $t for $seconds s (log: $log)"
     status=0
-    (cd "$work" && "$build/bin/${t}_fuzz" "$work" "$corpus" "$found" \
-        -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -jobs=1 -workers=1 \
+    mode=(-jobs=1 -workers=1)
+    if [ -n "${YAGI_FUZZ_KEEP_GOING:-}" ]; then
+        mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+    fi
+    (cd "$work" && "$build/bin/${t}_fuzz" "$work" "$corpus" "$found" "${mode[@]}" \
+        -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$artifacts/" -print_final_stats=1) >"$log" 2>&1 || status=$?
-    grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 || true
+    grep -E '^#[0-9]+.*cov:' "$log" | tail -1 || true
     grep -E 'stat::number_of_executed_units|SUMMARY|ERROR' "$log" || true
     if [ "$status" -ne 0 ]; then
         echo "$t: the fuzzer stopped with status $status; inputs in $artifacts" >&2

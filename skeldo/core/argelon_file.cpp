@@ -3,6 +3,7 @@
 #include "common/core/design_file.h"
 #include "common/core/number_text.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/run_time_error.h"
 #include "skeldo/core/band.h"
 #include "skeldo/core/messages.h"
 #include "skeldo/core/version.h"
@@ -33,7 +34,7 @@ void set_up_elements(TaperTable& t) {
     }
 }
 
-SkeldoDesign design_from_record(const yagi::DesignRecord& r) {
+SkeldoDesign design_from_texts(const yagi::DesignRecord& r) {
     SkeldoDesign d;
     d.file_type = FileType::Inp;
     TaperTable& t = d.table;
@@ -49,6 +50,16 @@ SkeldoDesign design_from_record(const yagi::DesignRecord& r) {
     }
     set_up_elements(t);
     return d;
+}
+
+// A number too large to hold (1E999) is a reading error like any other.
+SkeldoDesign design_from_record(const yagi::DesignRecord& r) {
+    try {
+        return design_from_texts(r);
+    } catch (const yagi::RunTimeError& e) {
+        throw yagi::DesignFileError(std::string("a number in the file is out of range (") +
+                                    e.what() + ")");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "skeldo/core/band.h"
 
+#include "common/core/checked_math.h"
 #include "common/core/number_text.h"
 
 namespace skeldo {
@@ -33,7 +34,7 @@ std::optional<double> band_frequency(double frequency) {
 }
 
 double round_to_4_decimals(double x) {
-    return yagi::round_even(x * 10000.0) / 10000.0;
+    return yagi::round_even(yagi::check_finite(x * 10000.0)) / 10000.0;
 }
 
 double snap_frequency(double frequency) {

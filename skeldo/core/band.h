@@ -11,7 +11,8 @@ namespace skeldo {
 // every band.
 std::optional<double> band_frequency(double frequency);
 
-// The nearest multiple of 0.0001 (halves to even).
+// The nearest multiple of 0.0001 (halves to even). Raises the overflow
+// run-time error when x is too large for that.
 double round_to_4_decimals(double x);
 
 // After a YO load: the band's frequency, or the file's own outside every band;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "common/core/design_file.h"
 #include "common/core/number_text.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/run_time_error.h"
 #include "skeldo/core/band.h"
 #include "skeldo/core/messages.h"
 
@@ -293,10 +295,10 @@ void DataLines::count_positions_from_element_1() {
     }
 }
 
-// The number text of x without blanks, written out without an exponent.
-std::string plain_number_text(double x) {
-    const std::string text(trim(yagi::numtext(x)));
-    const std::size_t exp = text.find_first_of("DE");
+// A number text without blanks ("d.ddd" and an exponent, or plain), written
+// out without the exponent.
+std::string without_exponent(const std::string& text) {
+    const std::size_t exp = text.find_first_of("DEe");
     if (exp == std::string::npos) {
         return text;
     }
@@ -320,13 +322,20 @@ std::string plain_number_text(double x) {
     return out + digits.substr(0, split) + "." + digits.substr(split);
 }
 
-// x to 12 significant digits. A length read from a file comes back from metres
-// as, say, 0.08399999999999999 for 0.084; cut to three decimals as it stands,
-// every save would take 0.001 off it. Real fourth decimals are untouched.
-double without_noise(double x) {
+// The number text of x without blanks, written out without an exponent.
+std::string plain_number_text(double x) {
+    return without_exponent(std::string(trim(yagi::numtext(x))));
+}
+
+// The text of x to 12 significant digits, without an exponent. A length read
+// from a file comes back from metres as, say, 0.08399999999999999 for 0.084;
+// cut to three decimals as it stands, every save would take 0.001 off it. The
+// 16 digits of the number text itself keep such noise (0.94 is .9399999999999999),
+// so the text is made here from the 12 digits. Real fourth decimals are untouched.
+std::string without_noise(double x) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.12g", x);
-    return std::strtod(buf, nullptr);
+    return without_exponent(buf);
 }
 
 // Exactly three decimals, cut.
@@ -345,14 +354,16 @@ std::string cut_to_three_decimals(std::string t) {
 }
 
 double written_diameter(const Section& s, const SkeldoUnits& u) {
-    return (2.0 * s.radius + kDiameterNudge) / u.diameter_to_metres;
+    // Away from zero: a negative diameter read from a file keeps its value too.
+    return (2.0 * s.radius + std::copysign(kDiameterNudge, s.radius)) / u.diameter_to_metres;
 }
 
 // A field that would not read back: too wide for the mask ("%" and all its
-// digits reads as 0), or a length or diameter that the cut to three decimals
+// digits reads as 0) or filling it, or a length or diameter that the cut to three decimals
 // turns into 0, which ends the line when it is read.
 std::string fitting(std::string field, bool nonzero) {
-    if (field.find('%') != std::string::npos) {
+    // A field that fills its whole width would run into the one before it.
+    if (field.find('%') != std::string::npos || (nonzero && field.front() != ' ')) {
         throw DesignFileError("a value is too large for a YO file (" + field + ")");
     }
     if (nonzero && yagi::value(field) == 0.0) {
@@ -395,12 +406,13 @@ std::string element_line(const TaperTable& t, int j) {
 }  // namespace
 
 std::string yo_field(double x, double factor) {
-    return yagi::format_mask(
-        kFieldMask,
-        yagi::value(cut_to_three_decimals(plain_number_text(without_noise(x)))) * factor);
+    return yagi::format_mask(kFieldMask,
+                             yagi::value(cut_to_three_decimals(without_noise(x))) * factor);
 }
 
-SkeldoDesign parse_yo_file(const std::string& content) {
+namespace {
+
+SkeldoDesign parse_yo_text(const std::string& content) {
     SkeldoDesign d;
     d.file_type = FileType::Yag;
     YoReader in(content);
@@ -414,6 +426,18 @@ SkeldoDesign parse_yo_file(const std::string& content) {
         set_frequency(t, t.frequency);
     }
     return d;
+}
+
+}  // namespace
+
+SkeldoDesign parse_yo_file(const std::string& content) {
+    try {
+        return parse_yo_text(content);
+    } catch (const yagi::RunTimeError& e) {
+        // A number too large to hold (1E999) is a reading error like any other.
+        throw DesignFileError(std::string("a number in the file is out of range (") + e.what() +
+                              ")");
+    }
 }
 
 SkeldoDesign read_yo_file(const std::filesystem::path& path) {
