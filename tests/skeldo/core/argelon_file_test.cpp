@@ -106,5 +106,20 @@ TEST(SkeldoArgelonFileTest, MissingFilesAreLoadingErrors) {
     EXPECT_THROW(read_argelon_file(dir.path() / "NONE.INP", 'I'), yagi::DesignFileError);
 }
 
+// A number too large to hold is a loading error, as a missing line is: SKELDO
+// turns the texts into numbers while it reads.
+TEST(SkeldoArgelonFileTest, NumbersTooLargeToHoldAreLoadingErrors) {
+    for (const char* column : {"length", "position", "diameter"}) {
+        std::vector<std::string> lines = {
+            " 2",          "E",           "   36.00000", "   33.00000", "    0.00000",
+            "    8.00000", "    0.87500", "    0.87500", "ARGELON 3.0", "01-02-2020"};
+        const std::size_t row = std::string(column) == "length"     ? 3
+                                : std::string(column) == "position" ? 5
+                                                                    : 7;
+        lines[row] = "1E999";
+        EXPECT_THROW(parse_argelon_file(crlf(lines), 'I'), yagi::DesignFileError) << column;
+    }
+}
+
 }  // namespace
 }  // namespace skeldo

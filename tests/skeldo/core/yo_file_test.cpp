@@ -73,6 +73,9 @@ TEST(YoWriteTest, FieldsAreCutNotRounded) {
         {0.0005, 1, "     0.000"},              //
         {2.5, 12, "    30.000"},                // the factor applies after the cut
         {-1.25, 1, "    -1.250"},
+        // 0.94 in through metres and back is 0.93999999999999984, whose 16-digit
+        // number text .9399999999999999 would cut to 0.939.
+        {0.94 * kInch / kInch, 1, "     0.940"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(yo_field(c.value, c.factor), c.field) << c.value;
@@ -184,8 +187,13 @@ TEST(YoReadTest, BrokenFilesAreLoadingErrors) {
     no_comma.replace(no_comma.find("elements,"), 9, "elements");
     std::string no_lengths = kYoFile;
     no_lengths.replace(no_lengths.find("  51.500"), 38, "  51.500");
+    std::string unreadable_length = kYoFile;
+    unreadable_length.replace(unreadable_length.find("  51.500    24.000"), 18,
+                              "  51.500    xx.000");
     const Case cases[] = {
         {"no frequency line", crlf({"MY BEAM"}) + lines_from_count},
+        // Its element would be written as a line without lengths.
+        {"an element whose first length is no number", unreadable_length},
         {"an element line missing", short_file},
         {"unit word millimeters", millimetres},
         {"no comma before the unit word", no_comma},
@@ -193,9 +201,39 @@ TEST(YoReadTest, BrokenFilesAreLoadingErrors) {
         {"no elements", crlf({"T", "14 MHz", "0 elements, inches", "  0.875"})},
         {"more than 20 header lines", crlf(std::vector<std::string>(21, "T")) + kYoFile},
         {"empty", ""},
+        // Numbers too large to hold: a length, and a frequency too large to round.
+        {"a length of 1E999", std::string(kYoFile).replace(kYoFile.find("55.000"), 6, " 1E999")},
+        {"a frequency of 1D308", crlf({"T", "1D308 MHz"}) + lines_from_count},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(parse_yo_file(c.text), yagi::DesignFileError) << c.what;
+    }
+}
+
+// A value the file's fields cannot hold is refused rather than written so that
+// it reads back as 0 (and, as a length, ends its line and drops the sections
+// after it).
+TEST(YoWriteTest, ValuesThatWouldNotReadBackAreRefused) {
+    struct Case {
+        const char* what;
+        double inches;
+        int section;
+    };
+    const Case cases[] = {
+        {"a length too wide for ######.###", 1400020.0, 2},
+        {"a length filling the field, run into the one before", 211111.0, 2},
+        {"a length cut to 0.000", 0.00088, 2},
+        {"a diameter cut to 0.000", 0.0004, 0},
+    };
+    for (const Case& c : cases) {
+        SkeldoDesign d = parse_yo_file(kYoFile);
+        Section& s = d.table.element(1).section(c.section == 0 ? 1 : c.section);
+        if (c.section == 0) {
+            s.radius = c.inches * kInch / 2.0;
+        } else {
+            s.length = c.inches * kInch;
+        }
+        EXPECT_THROW(format_yo_file(d.table, d.yo), yagi::DesignFileError) << c.what;
     }
 }
 
