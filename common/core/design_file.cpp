@@ -6,6 +6,7 @@
 
 #include "common/core/number_text.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/pc_text.h"
 #include "platform/system/run_time_error.h"
 
 namespace yagi {
@@ -97,7 +98,7 @@ DesignRecord parse_design(const std::string& content, ElementLimits limits,
             count = HUGE_VAL;
         }
         if (!(count >= limits.min_count && count <= limits.max_count)) {
-            const std::string message = "element count \"" + count_text + "\" on line " +
+            const std::string message = "element count \"" + printable(count_text) + "\" on line " +
                                         std::to_string(reader.line_number()) + " is outside " +
                                         std::to_string(limits.min_count) + " to " +
                                         std::to_string(limits.max_count);
@@ -130,23 +131,23 @@ DesignRecord read_design(const std::filesystem::path& path, ElementLimits limits
     if (!in) {
         std::error_code ec;
         const bool exists = std::filesystem::exists(path, ec);
-        throw DesignFileError(path.string() + ": " +
+        throw DesignFileError(printable(path.string()) + ": " +
                               (exists ? "cannot be opened for reading" : "no such file"));
     }
     if (std::filesystem::is_directory(path)) {
-        throw DesignFileError(path.string() + ": is a directory");
+        throw DesignFileError(printable(path.string()) + ": is a directory");
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) {
-        throw DesignFileError(path.string() + ": read error");
+        throw DesignFileError(printable(path.string()) + ": read error");
     }
     try {
         return parse_design(buffer.str(), limits, previous);
     } catch (const TooManyElementsError& e) {
-        throw TooManyElementsError(path.string() + ": " + e.what());
+        throw TooManyElementsError(printable(path.string()) + ": " + e.what());
     } catch (const DesignFileError& e) {
-        throw DesignFileError(path.string() + ": " + e.what());
+        throw DesignFileError(printable(path.string()) + ": " + e.what());
     }
 }
 
@@ -168,7 +169,7 @@ std::string format_design_rows(std::span<const ElementTexts> rows, std::string_v
             const std::string field = format_mask(kFileMask, v);
             if (field.find('%') != std::string::npos) {
                 throw DesignFileError("element " + std::to_string(k) + " " + column_name(c) + " (" +
-                                      text + ") is too large for a design file");
+                                      printable(text) + ") is too large for a design file");
             }
             // A length or diameter the five decimals round to 0 would read back as
             // no element at all; a position that close to 0 is 0 to the file.
@@ -196,13 +197,13 @@ std::string format_design(const DesignRecord& design, std::string_view identific
 
 void write_design_rows(std::span<const ElementTexts> rows, std::string_view units_code,
                        const std::filesystem::path& path, std::string_view identification,
-                       std::string_view date) {
-    write_file_atomically(path, format_design_rows(rows, units_code, identification, date));
+                       std::string_view date, FileSystem& fs) {
+    write_file_atomically(path, format_design_rows(rows, units_code, identification, date), fs);
 }
 
 void write_design(const DesignRecord& design, const std::filesystem::path& path,
-                  std::string_view identification, std::string_view date) {
-    write_file_atomically(path, format_design(design, identification, date));
+                  std::string_view identification, std::string_view date, FileSystem& fs) {
+    write_file_atomically(path, format_design(design, identification, date), fs);
 }
 
 std::filesystem::path join_directory(std::string_view directory, std::string_view file_name) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/design_record.h"
+#include "platform/system/file_system.h"
 
 namespace yagi {
 
@@ -57,14 +58,15 @@ std::string format_design_rows(std::span<const ElementTexts> rows, std::string_v
 // Writes the rows atomically; failures as write_design.
 void write_design_rows(std::span<const ElementTexts> rows, std::string_view units_code,
                        const std::filesystem::path& path, std::string_view identification,
-                       std::string_view date);
+                       std::string_view date, FileSystem& fs = real_file_system());
 
 // Writes the design atomically (a temporary file beside the target, then a
 // rename). Throws DesignFileError for a value too wide; raises the run-time
 // error (the system's failure number) for a write failure. Nothing is left behind
 // on failure.
 void write_design(const DesignRecord& design, const std::filesystem::path& path,
-                  std::string_view identification, std::string_view date);
+                  std::string_view identification, std::string_view date,
+                  FileSystem& fs = real_file_system());
 
 // "dir" + "/" (unless it ends with one) + file name.
 std::filesystem::path join_directory(std::string_view directory, std::string_view file_name);

@@ -134,6 +134,21 @@ std::string_view save_error_message(int number) {
     }
 }
 
+namespace {
+
+// The design file's reason ("element 3 length (1E+20) is too large for a design
+// file") as the message box shows it: a capital first and no wider than the screen.
+std::string value_error_message(std::string text) {
+    constexpr std::size_t kWidest = 74;
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    if (text.size() > kWidest)
+        text = text.substr(0, kWidest - 3) + "...";
+    return text;
+}
+
+}  // namespace
+
 int design_save(Toolkit& tk, const std::string& file_name, const DesignRecord& design,
                 std::string_view identification, bool show_mouse) {
     const auto n = static_cast<std::size_t>(std::clamp(design.n, 0, kMaxElements));
@@ -161,20 +176,21 @@ int design_save(Toolkit& tk, const std::string& file_name, std::span<const Eleme
         if (tk.alert_box(yagi::AlertStyle::Centred, question, 11, 20, 13, 60, "YES", "NO") != 1)
             return kSaveRefused;
     }
-    int number = 0;
+    std::string message;
     try {
         write_design_rows(rows, units_code, join_directory(directory, file_name), identification,
-                          tk.terminal().clock().date_text());
+                          tk.terminal().clock().date_text(), tk.terminal().file_system());
         return kSaveDone;
     } catch (const RunTimeError& e) {
-        number = e.number();
-    } catch (const DesignFileError&) {
-        number = kUnknownSystemError;  // a value the file cannot hold: nothing was written
+        message = save_error_message(e.number());
+    } catch (const DesignFileError& e) {
+        // A value the file cannot hold: nothing was written; say which one.
+        message = value_error_message(e.what());
     } catch (const std::bad_alloc&) {
-        number = kOutOfMemory;
+        message = save_error_message(kOutOfMemory);
     }
     error_beep(tk);
-    error_alert(tk, save_error_message(number));
+    error_alert(tk, message);
     return kSaveFailed;
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/system/file_system.h"
+
 namespace yagi {
 
 class Clock;
@@ -155,6 +157,8 @@ class Terminal {
     virtual std::optional<InputEvent> poll_event() = 0;
     // The clock for waits and dates.
     virtual Clock& clock() = 0;
+    // The file operations saves go through (a test's terminal may make them fail).
+    virtual FileSystem& file_system() { return real_file_system(); }
 
     // The key reader every routine uses: shows the grid, takes a pushed-back
     // event or the next one from the device, and applies the traps (F1 runs the

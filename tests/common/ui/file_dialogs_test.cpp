@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/system/directory.h"
+#include "platform/system/file_system.h"
 #include "platform/terminal/virtual_terminal.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,6 +29,14 @@ DesignRecord sample_design(std::string_view length = "10.1") {
 
 std::string design_text(const DesignRecord& d) {
     return format_design(d, "ARGELON 3.0", "01-01-1970");  // the ManualClock's date
+}
+
+// The message of error_alert: its box starts at column 39 - h, h being half of
+// "  " + message + " |" rounded with halves to even.
+std::string alert_message(const Screen& s, std::size_t length) {
+    const auto t = static_cast<int>(length) + 4;
+    const int h = t % 2 == 1 && (t / 2) % 2 == 1 ? t / 2 + 1 : t / 2;
+    return s.text(7, 39 - h, static_cast<int>(length) + 2).substr(2);
 }
 
 class DialogTest : public ::testing::Test {
@@ -217,18 +228,55 @@ TEST_F(DialogTest, SaveErrorsShowTheirMessageAndWriteNothing) {
     };
     const Case cases[] = {
         {std::string(300, 'L') + ".INP", "10", "Bad filename"},
-        {"WIDE.INP", "1E+20", "Disk error"},  // too wide for the file's mask
+        // Too wide for the file's mask: the message says which value.
+        {"WIDE.INP", "1E+20", "Element 1 length (1E+20) is too large for a design file"},
     };
     for (const Case& c : cases) {
         const std::string message = c.message;
         const Screen& s =
             stopped_in([&] { design_save(tk, c.name, sample_design(c.length), "ARGELON 3.0"); });
-        EXPECT_EQ(
-            s.text(7, 39 - text_length("  " + message + " |") / 2, 2 + message.size()).substr(2),
-            message);
+        EXPECT_EQ(alert_message(s, message.size()), message);
         vt.script("{Enter}");
         EXPECT_EQ(design_save(tk, c.name, sample_design(c.length), "ARGELON 3.0"), kSaveFailed);
         EXPECT_TRUE(fs::is_empty(dir.path())) << c.message;
+    }
+}
+
+// A terminal whose disk fails as the test says.
+class FaultyDiskTerminal : public VirtualTerminal {
+  public:
+    explicit FaultyDiskTerminal(FaultInjectingFileSystem::Faults faults) : files(faults) {}
+    FileSystem& file_system() override { return files; }
+    FaultInjectingFileSystem files;
+};
+
+TEST(SaveOnAFailingDisk, ShowsTheMessageAndLeavesTheOldFile) {
+    struct Case {
+        const char* what;
+        FaultInjectingFileSystem::Faults faults;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"read-only directory", {.create = EROFS}, "Path/file access error"},
+        {"disk full", {.write = ENOSPC}, "Disk full"},
+        {"full half-way", {.write = ENOSPC, .write_limit = 20}, "Disk full"},
+        {"device fails half-way", {.write = EIO, .write_limit = 20}, "Disk error"},
+        {"not ready", {.create = ENOMEDIUM}, "Disk not ready"},
+    };
+    const WorkDirectory dir{WorkDirectory::Enter::Yes};
+    const std::string old_text = "the old design";
+    for (const Case& c : cases) {
+        dir.write("TEST.INP", old_text);
+        FaultyDiskTerminal vt(c.faults);
+        Toolkit tk{vt};
+        vt.script("{Enter}");  // YES to the overwrite question
+        EXPECT_FALSE(run_headless([&] { design_save(tk, "TEST.INP", sample_design(), "A"); }));
+        const std::string message = c.message;
+        EXPECT_EQ(alert_message(vt.exhausted_screen(), message.size()), message) << c.what;
+        vt.script("{Enter}{Enter}");
+        EXPECT_EQ(design_save(tk, "TEST.INP", sample_design(), "A"), kSaveFailed) << c.what;
+        EXPECT_EQ(dir.read("TEST.INP"), old_text) << c.what;
+        EXPECT_EQ(list_files(dir.str(), "*"), std::vector<std::string>{"TEST.INP"}) << c.what;
     }
 }
 
