@@ -152,6 +152,7 @@ struct ReportOptions {
 };
 
 int run_report(const ReportOptions& opt) {
+    refuse_replacing_design(opt.output, opt.sweep.file, "-o");
     std::optional<std::string> header;
     if (opt.header) {
         header = header_from_text(*opt.header);
@@ -281,7 +282,8 @@ void add_analysis_commands(CLI::App& app, BatchAction& action) {
         add_design_file_option(cmd, opt->sweep.file);
         add_sweep_options(cmd, opt->sweep, true);
         cmd->add_option("--header", opt->header, "Header line (at most 60 characters)");
-        cmd->add_option("-o,--output", opt->output, "Report file (.DAT)")->required();
+        file_to_write(cmd->add_option("-o,--output", opt->output, "Report file (.DAT)"))
+            ->required();
         cmd->callback([opt, &action] { action = [opt] { return run_report(*opt); }; });
     }
 }

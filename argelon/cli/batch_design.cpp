@@ -5,6 +5,8 @@
 
 #include "argelon/cli/command_line.h"
 #include "common/core/design_file.h"
+#include "platform/system/output_target.h"
+#include "platform/system/pc_text.h"
 
 namespace argelon {
 
@@ -19,6 +21,19 @@ LoadedDesign load_design(const std::string& path) {
 void require_positive(double f, const char* option) {
     if (!(f > 0.0)) {
         throw UsageError(std::string(option) + " must be above 0");
+    }
+}
+
+CLI::Option* file_to_write(CLI::Option* option) {
+    return option->check(CLI::Validator(
+        [](const std::string& name) { return name.empty() ? "an empty file name" : ""; }, "FILE"));
+}
+
+void refuse_replacing_design(const std::string& output, const std::string& input,
+                             const char* option) {
+    if (yagi::replaces(output, input)) {
+        throw yagi::DesignFileError(std::string(option) + ": " + yagi::printable(output) +
+                                    " is the design file read; it is not written over");
     }
 }
 

@@ -25,6 +25,16 @@ LoadedDesign load_design(const std::string& path);
 // Throws UsageError naming `option` unless f > 0.
 void require_positive(double f, const char* option);
 
+// An option naming a file to write (-o and the like): an empty name is bad
+// usage. Returns the option.
+CLI::Option* file_to_write(CLI::Option* option);
+
+// Throws yagi::DesignFileError (exit 1) when the file `option` names would
+// replace the design file `input`: a report, picture or deck is never written
+// over the design it came from.
+void refuse_replacing_design(const std::string& output, const std::string& input,
+                             const char* option);
+
 // The design file, the next positional argument.
 void add_design_file_option(CLI::App* cmd, std::string& file);
 

@@ -193,7 +193,8 @@ void add_scale_command(CLI::App& app, BatchAction& action) {
                     "scale: positions follow the frequency; keep: positions stay as they are")
         ->required()
         ->check(CLI::IsMember({"scale", "keep"}));
-    cmd->add_option("-o,--output", opt->output, "Scaled design file to write (.INP)")->required();
+    file_to_write(cmd->add_option("-o,--output", opt->output, "Scaled design file to write (.INP)"))
+        ->required();
     cmd->callback([opt, &action] { action = [opt] { return run_scale(*opt); }; });
 }
 
@@ -218,7 +219,8 @@ void add_maximize_command(CLI::App& app, BatchAction& action) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     cmd->add_flag("--json", opt->json, "Print the rows and the proposal as JSON");
-    cmd->add_option("-o,--output", opt->output, "Write the design with the proposal accepted");
+    file_to_write(
+        cmd->add_option("-o,--output", opt->output, "Write the design with the proposal accepted"));
     cmd->callback([opt, &action] { action = [opt] { return run_maximize(*opt); }; });
 }
 

@@ -5,11 +5,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "argelon/cli/batch_design.h"
 #include "argelon/cli/command_line.h"
 #include "argelon/design/version.h"
 #include "common/core/design_file.h"
 #include "common/core/design_record.h"
 #include "platform/system/clock.h"
+#include "platform/system/pc_text.h"
 
 namespace argelon {
 
@@ -30,9 +32,9 @@ nlohmann::ordered_json design_json(const yagi::DesignRecord& design) {
     for (int k = 1; k <= design.n; ++k) {
         const yagi::ElementTexts& e = design.element(k);
         elements.push_back({{"name", yagi::element_name(design, k)},
-                            {"length", e.length},
-                            {"position", e.position},
-                            {"diameter", e.diameter}});
+                            {"length", yagi::pc_text_to_utf8(e.length)},
+                            {"position", yagi::pc_text_to_utf8(e.position)},
+                            {"diameter", yagi::pc_text_to_utf8(e.diameter)}});
         const auto i = static_cast<std::size_t>(k);
         half_length.push_back(g.h[i]);
         position.push_back(g.y[i]);
@@ -40,7 +42,7 @@ nlohmann::ordered_json design_json(const yagi::DesignRecord& design) {
     }
     return {
         {"n", design.n},
-        {"units", design.units_code},
+        {"units", yagi::pc_text_to_utf8(design.units_code)},
         {"elements", elements},
         {"geometry", {{"half_length", half_length}, {"position", position}, {"radius", radius}}},
         {"wavelength_constant", g.wavelength_constant}};
@@ -80,7 +82,8 @@ void add_design_command(CLI::App& app, BatchAction& action) {
     CLI::App* cmd = app.add_subcommand("design", "Read a design file, show it or write it again");
     cmd->add_option("file", opt->input, "Design file (.INP)")->required();
     cmd->add_flag("--json", opt->json, "Print the design and its geometry in metres as JSON");
-    cmd->add_option("-o,--output", opt->output, "Write the design as Save writes it");
+    file_to_write(
+        cmd->add_option("-o,--output", opt->output, "Write the design as Save writes it"));
     cmd->callback([opt, &action] { action = [opt] { return run_design(*opt); }; });
 }
 

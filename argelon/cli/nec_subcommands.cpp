@@ -35,6 +35,7 @@ struct NecOptions {
 
 int run_nec_export(const NecOptions& opt) {
     require_positive(opt.range.start, "--start");
+    refuse_replacing_design(opt.output, opt.range.file, "-o");
     const LoadedDesign design = load_design(opt.range.file);
     const std::string deck =
         nec_deck(design.record, nec_sweep(opt.range, opt.segments_per_half_wave));
@@ -142,7 +143,8 @@ void add_nec_commands(CLI::App& app, BatchAction& action) {
                         "Segments per half wavelength at the highest frequency")
             ->check(CLI::Range(kMinSegmentsPerHalfWave, kMaxSegmentsPerHalfWave))
             ->capture_default_str();
-        cmd->add_option("-o,--output", opt->output, "NEC-2 deck to write (.nec)")->required();
+        file_to_write(cmd->add_option("-o,--output", opt->output, "NEC-2 deck to write (.nec)"))
+            ->required();
         cmd->callback([opt, &action] { action = [opt] { return run_nec_export(*opt); }; });
     }
     {

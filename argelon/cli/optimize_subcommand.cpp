@@ -374,7 +374,8 @@ void add_optimize_command(CLI::App& app, BatchAction& action) {
         ->check(CLI::IsMember({"worst", "mean"}))
         ->capture_default_str();
     cmd->add_flag("--json", opt->json, "Print the figures as JSON");
-    cmd->add_option("-o,--output", opt->output, "Write the best design as Save writes it");
+    file_to_write(
+        cmd->add_option("-o,--output", opt->output, "Write the best design as Save writes it"));
     cmd->callback([opt, &action] { action = [opt] { return run_optimize(*opt); }; });
 }
 

@@ -180,6 +180,7 @@ int run_plot(const PlotOptions& opt) {
     const PlotKind kind = plot_kinds().at(opt.kind_name);
     check_options(opt, kind);
     check_offered(opt, kind);
+    refuse_replacing_design(opt.png, opt.file, "-o");
     const yagi::TextFonts fonts = yagi::load_text_fonts();
     yagi::Canvas canvas(opt.mode);
     GraphScreen screen(canvas, fonts);
@@ -215,7 +216,7 @@ void add_plot_command(CLI::App& app, BatchAction& action) {
     opt->pattern_options.frequency->description(
         "Analysis frequency (MHz); for antenna, default the band set-up's");
     opt->sweep_options = add_sweep_options(cmd, opt->sweep, false);
-    cmd->add_option("-o,--png", opt->png, "PNG file to write")->required();
+    file_to_write(cmd->add_option("-o,--png", opt->png, "PNG file to write"))->required();
     cmd->add_option("--mode", opt->mode, "Graphics mode: 2, 9, 10, 11 or 12")
         ->check(CLI::IsMember({2, 9, 10, 11, 12}))
         ->capture_default_str();

@@ -18,6 +18,8 @@
 #include "dorvek/core/report_screens.h"
 #include "platform/system/atomic_file.h"
 #include "platform/system/clock.h"
+#include "platform/system/output_target.h"
+#include "platform/system/pc_text.h"
 
 namespace dorvek {
 
@@ -185,6 +187,10 @@ void print_report(const Design& d) {
 int run_design(const DesignOptions& o) {
     check_usage(o);
     const Design d = compute_design(read_inputs(o));
+    if (yagi::replaces(o.print, o.output)) {
+        throw InputError("--print: the print-out would replace the design file " +
+                         yagi::printable(o.output));
+    }
     if (!o.output.empty() && !can_save(d)) {
         throw InputError("-o: " + std::string(kNotSavable));
     }
@@ -226,9 +232,14 @@ void add_design_command(CLI::App& app, BatchAction& action) {
     cmd->add_option("--boom-diameter", opt->boom_diameter,
                     "Boom diameter in the chosen units (elements through the boom)");
     cmd->add_flag("--json", opt->json, "Print the design as JSON, lengths in wavelengths");
-    cmd->add_option("-o,--output", opt->output,
-                    "Save as an ARGELON design file (boomless, inches or centimetres)");
-    cmd->add_option("--print", opt->print, "Write the print-out to a file");
+    const auto to_write = [](CLI::Option* option) {
+        return option->check(CLI::Validator(
+            [](const std::string& name) { return name.empty() ? "an empty file name" : ""; },
+            "FILE"));
+    };
+    to_write(cmd->add_option("-o,--output", opt->output,
+                             "Save as an ARGELON design file (boomless, inches or centimetres)"));
+    to_write(cmd->add_option("--print", opt->print, "Write the print-out to a file"));
     cmd->callback([opt, &action] { action = [opt] { return run_design(*opt); }; });
 }
 

@@ -74,4 +74,18 @@ bool same_file(const fs::path& a, const fs::path& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool replaces(const fs::path& output, const fs::path& input) {
+    if (output.empty() || input.empty()) {
+        return false;
+    }
+    if (same_file(output, input)) {
+        return true;
+    }
+    std::error_code e1;
+    std::error_code e2;
+    const fs::path a = fs::weakly_canonical(output, e1);
+    const fs::path b = fs::weakly_canonical(input, e2);
+    return !e1 && !e2 && a == b;
+}
+
 }  // namespace yagi

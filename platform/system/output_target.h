@@ -26,4 +26,8 @@ OutputTarget resolve_output_target(const std::filesystem::path& path);
 // writing one would replace the other.
 bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// Whether writing `output` would replace the file `input`: the same existing
+// file, or the same name once "." and ".." and links are taken out.
+bool replaces(const std::filesystem::path& output, const std::filesystem::path& input);
+
 }  // namespace yagi

@@ -1,10 +1,27 @@
 #include "skeldo/cli/batch_support.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/system/output_target.h"
+#include "platform/system/pc_text.h"
+
 namespace skeldo {
+
+CLI::Option* file_to_write(CLI::Option* option) {
+    return option->check(CLI::Validator(
+        [](const std::string& name) { return name.empty() ? "an empty file name" : ""; }, "FILE"));
+}
+
+void refuse_replacing_input(const std::string& output, const std::string& input,
+                            const char* option) {
+    if (yagi::replaces(output, input)) {
+        throw InputError(std::string(option) + ": " + yagi::printable(output) +
+                         " is the design file read; it is not written over");
+    }
+}
 
 namespace {
 

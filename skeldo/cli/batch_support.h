@@ -11,6 +11,10 @@
 #include "skeldo/core/messages.h"
 #include "skeldo/core/taper_table.h"
 
+namespace CLI {
+class Option;
+}  // namespace CLI
+
 namespace skeldo {
 
 // A message on one line: blanks trimmed at both ends and runs of blanks made one.
@@ -38,6 +42,15 @@ void require_positive(double x, const char* option);
 double reference_radius_of(const std::optional<double>& diameter, const SkeldoUnits& u);
 
 Algorithm algorithm_of(const std::string& name);
+
+// An option naming a file to write: an empty name is bad usage. Returns it.
+CLI::Option* file_to_write(CLI::Option* option);
+
+// Throws InputError (exit 1) when the file `option` names would replace the
+// design file `input`: a result in another form is never written over the file
+// it was read from.
+void refuse_replacing_input(const std::string& output, const std::string& input,
+                            const char* option);
 
 // Runs a computation; a division by zero in it becomes the program's
 // "Error in data... Check <type> file" (exit 1).

@@ -8,6 +8,7 @@
 
 #include "common/core/number_text.h"
 #include "platform/system/clock.h"
+#include "platform/system/pc_text.h"
 #include "skeldo/cli/batch_support.h"
 #include "skeldo/cli/command_line.h"
 #include "skeldo/core/argelon_file.h"
@@ -46,15 +47,17 @@ nlohmann::ordered_json conversion_json(const TaperTable& t) {
     nlohmann::ordered_json elements = nlohmann::ordered_json::array();
     for (int j = 1; j <= t.n; ++j) {
         const TaperElement& e = t.element(j);
-        elements.push_back({{"name", e.name},
-                            {"length", e.file.length},
-                            {"position", e.file.position},
-                            {"diameter", e.file.diameter}});
+        elements.push_back({{"name", yagi::pc_text_to_utf8(e.name)},
+                            {"length", yagi::pc_text_to_utf8(e.file.length)},
+                            {"position", yagi::pc_text_to_utf8(e.file.position)},
+                            {"diameter", yagi::pc_text_to_utf8(e.file.diameter)}});
     }
     return {{"frequency", t.frequency}, {"elements", elements}};
 }
 
 int run_convert(const ConvertOptions& opt) {
+    refuse_replacing_input(opt.report, opt.input, "--report");
+    refuse_replacing_input(opt.output, opt.input, "-o");
     SkeldoDesign design = read_yo_file(opt.input);
     TaperTable& t = design.table;
     set_frequency(t, conversion_frequency(opt.frequency, t.frequency));
@@ -92,8 +95,9 @@ void add_convert_command(CLI::App& app, BatchAction& action) {
         ->required()
         ->transform(CLI::IsMember({"original", "modified"}, CLI::ignore_case));
     cmd->add_flag("--json", opt->json, "Print the converted elements as JSON");
-    cmd->add_option("-o,--output", opt->output, "Save the result as an ARGELON design file");
-    cmd->add_option("--report", opt->report, "Write the results report (.TAP)");
+    file_to_write(
+        cmd->add_option("-o,--output", opt->output, "Save the result as an ARGELON design file"));
+    file_to_write(cmd->add_option("--report", opt->report, "Write the results report (.TAP)"));
     cmd->callback([opt, &action] { action = [opt] { return run_convert(*opt); }; });
 }
 

@@ -162,6 +162,8 @@ int run_taper(const TaperOptions& opt) {
     const MountSettings mount = mount_of(opt);
     const std::string title = title_of(opt);
     const std::vector<SectionEntry> entries = parse_sections(opt.sections);
+    refuse_replacing_input(opt.report, opt.input, "--report");
+    refuse_replacing_input(opt.output, opt.input, "-o");
     SkeldoDesign design = read_argelon_file(opt.input, 'E');
     TaperTable& t = design.table;
     const std::vector<Section> schedule = schedule_of(entries, t.units(), mount);
@@ -218,8 +220,9 @@ void add_taper_options(CLI::App* cmd, TaperOptions& opt) {
         ->transform(CLI::IsMember({"w2pv", "w6qhs"}, CLI::ignore_case));
     cmd->add_option("--boom", opt.boom, "Boom diameter (diameter unit)");
     cmd->add_flag("--json", opt.json, "Print the conversion as JSON");
-    cmd->add_option("--report", opt.report, "Write the results report (.TAP)");
-    cmd->add_option("-o,--output", opt.output, "Save the result as a YO design file (.YAG)");
+    file_to_write(cmd->add_option("--report", opt.report, "Write the results report (.TAP)"));
+    file_to_write(
+        cmd->add_option("-o,--output", opt.output, "Save the result as a YO design file (.YAG)"));
     cmd->add_option("--title", opt.title, "Title line of the YO file (default: the file's name)");
 }
 

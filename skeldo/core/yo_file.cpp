@@ -13,6 +13,7 @@
 #include "common/core/design_file.h"
 #include "common/core/number_text.h"
 #include "platform/system/atomic_file.h"
+#include "platform/system/pc_text.h"
 #include "platform/system/run_time_error.h"
 #include "skeldo/core/band.h"
 #include "skeldo/core/messages.h"
@@ -176,11 +177,12 @@ void read_count_line(YoReader& in, SkeldoDesign& d) {
         throw yagi::TooManyElementsError(std::string(kExceedsElements));
     }
     if (n < 1) {
-        throw line_error(line, "element count \"" + count + "\" is below 1");
+        throw line_error(line, "element count \"" + yagi::printable(count) + "\" is below 1");
     }
     const char code = word.empty() ? ' ' : upper(word.substr(0, 1))[0];
     if (code != 'I' && code != 'C') {
-        throw line_error(line, "unit word \"" + word + "\" is neither inches nor centimeters");
+        throw line_error(
+            line, "unit word \"" + yagi::printable(word) + "\" is neither inches nor centimeters");
     }
     d.table.n = static_cast<int>(n);
     d.table.units_code = code;
@@ -443,7 +445,7 @@ SkeldoDesign parse_yo_file(const std::string& content) {
 SkeldoDesign read_yo_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path)) {
-        throw DesignFileError(path.string() + ": cannot be opened for reading");
+        throw DesignFileError(yagi::printable(path.string()) + ": cannot be opened for reading");
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
@@ -452,7 +454,7 @@ SkeldoDesign read_yo_file(const std::filesystem::path& path) {
     } catch (const yagi::TooManyElementsError&) {
         throw;
     } catch (const DesignFileError& e) {
-        throw DesignFileError(path.string() + ": " + e.what());
+        throw DesignFileError(yagi::printable(path.string()) + ": " + e.what());
     }
 }
 
