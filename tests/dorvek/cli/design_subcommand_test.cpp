@@ -300,3 +300,22 @@ TEST(DorvekDesignTest, TheScreenProgramTakesMonoAndNoFile) {
 
 }  // namespace
 }  // namespace dorvek::testing
+
+namespace dorvek::testing {
+namespace {
+
+TEST(DorvekOutputPaths, PrintOutNeverReplacesTheDesignAndNamesMustBeGiven) {
+    yagi::test::TempDir dir;
+    const std::string inp = (dir.path() / "LONG.INP").string();
+    const Args base{"design", "--freq", "144", "--boom", "1000", "--units", "C", "--element-diameter",
+                    "1"};
+    CliRun run = run_cli(with(base, {"-o", inp, "--print", inp}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("would replace the design file"), std::string::npos) << run.err;
+    EXPECT_FALSE(dir.exists("LONG.INP"));
+    EXPECT_EQ(run_cli(with(base, {"-o", ""})).status, 2);
+    EXPECT_EQ(run_cli(with(base, {"--print", ""})).status, 2);
+}
+
+}  // namespace
+}  // namespace dorvek::testing

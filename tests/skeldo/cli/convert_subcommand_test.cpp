@@ -103,3 +103,24 @@ TEST_F(ConvertCommandTest, AFileWithoutAUsableFrequencyNeedsFreq) {
 
 }  // namespace
 }  // namespace skeldo
+
+namespace skeldo {
+namespace {
+
+// Files written in another form never replace the design read; an empty name
+// is bad usage.
+TEST(SkeldoOutputPaths, TheDesignReadIsNotWrittenOverAndNamesMustBeGiven) {
+    yagi::test::TempDir dir;
+    const std::string yag = dir.write("BEAM.YAG", kYo).string();
+    for (const char* option : {"-o", "--report"}) {
+        const auto run = run_cli({"convert", yag, "--algorithm", "original", option, yag});
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_NE(run.err.find("is the design file read"), std::string::npos) << run.err;
+        EXPECT_EQ(dir.read("BEAM.YAG"), kYo) << option;
+        EXPECT_EQ(run_cli({"convert", yag, "--algorithm", "original", option, ""}).status, 2)
+            << option;
+    }
+}
+
+}  // namespace
+}  // namespace skeldo
