@@ -6,10 +6,10 @@
 #include "argelon/report/report.h"
 #include "common/ui/field_input.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/print_job.h"
 #include "common/ui/status_line.h"
 #include "platform/system/clock.h"
 #include "platform/system/os_error.h"
-#include "platform/system/printer.h"
 #include "platform/system/run_time_error.h"
 
 namespace argelon {
@@ -52,10 +52,8 @@ void ArgelonProgram::write_report(bool printer, const std::string& file_name) {
     const std::string report =
         report_text(st_.design, st_.sweep, st_.results, st_.vswr, header, stamp);
     if (printer) {
-        yagi::PrinterStream lpt;
-        lpt.write(report);
         try {
-            lpt.close();
+            yagi::print_text(tk_, report);
         } catch (const yagi::RunTimeError& e) {
             // The spooler's own message, cut to what the message box can hold.
             std::string message = e.what();

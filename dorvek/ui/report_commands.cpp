@@ -6,12 +6,12 @@
 
 #include "common/ui/field_input.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/print_job.h"
 #include "common/ui/status_line.h"
 #include "dorvek/core/design_save.h"
 #include "dorvek/core/print_out.h"
 #include "dorvek/core/report_screens.h"
 #include "dorvek/ui/program.h"
-#include "platform/system/printer.h"
 #include "platform/system/run_time_error.h"
 
 namespace dorvek {
@@ -90,10 +90,8 @@ void DorvekProgram::print_results() {
     if (!enter_or_escape(tk_.terminal())) {
         return;
     }
-    yagi::PrinterStream printer;
-    printer.write(print_out(*st_.design.design));
     try {
-        printer.close();
+        yagi::print_text(tk_, print_out(*st_.design.design));
     } catch (const yagi::RunTimeError& e) {
         // The spooler's own message: nothing was printed.
         yagi::error_beep(tk_);

@@ -1,8 +1,11 @@
 #pragma once
 // The printer device "LPT1:": a stream whose text goes to the print spooler,
 // the command in PRINTER_COMMAND (default "lp"), when the stream is closed.
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/system/clock.h"
 
 namespace yagi {
 
@@ -24,7 +27,20 @@ class PrinterStream {
     // found, 25 (device fault) when it fails; the message says what happened.
     void close();
 
+    // The same, looking every `poll_seconds` (waited on `clock`) whether the
+    // command has ended and asking `should_stop`. When it answers true the
+    // command and everything it started are killed and the run-time error 24
+    // (device timeout) says "Printing stopped: nothing was printed". Whatever
+    // `should_stop` throws (the program being ended) also kills the command
+    // and then goes on.
+    void close(Clock& clock, const std::function<bool()>& should_stop, double poll_seconds = 0.05);
+
   private:
+    // Waits for the command; true when it was stopped.
+    static bool wait_for(int pid, int& status, Clock* clock,
+                         const std::function<bool()>& should_stop, double poll_seconds);
+    void run(Clock* clock, const std::function<bool()>& should_stop, double poll_seconds);
+
     std::string command_;
     std::string text_;
     bool closed_ = false;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/ui/file_dialogs.h"
+#include "common/ui/print_job.h"
 #include "common/ui/status_line.h"
-#include "platform/system/printer.h"
 #include "skeldo/core/results_report.h"
 #include "skeldo/ui/program.h"
 
@@ -58,9 +58,7 @@ bool SkeldoProgram::write_results(bool printer, const std::string& file_name) {
     const std::string text = results_report(st_.table, st_.file_type);
     try {
         if (printer) {
-            yagi::PrinterStream lpt;
-            lpt.write(text);
-            lpt.close();
+            yagi::print_text(tk_, text);
         } else {
             write_results_file(file_name, text);
         }

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/system/clock.h"
 #include "platform/system/run_time_error.h"
+#include "tests/support/run_time_error.h"
 #include "tests/support/temp_dir.h"
 
 namespace yagi {
@@ -49,6 +53,47 @@ TEST(Printer, FailuresAreDeviceErrorsWithTheirMessage) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+// A command that never ends: the wait looks at it and asks whether to stop;
+// the manual clock makes the pauses between looks instant.
+TEST(Printer, AHangingCommandIsStoppedWhenAsked) {
+    ManualClock clock;
+    PrinterStream lpt1("sleep 1000");
+    lpt1.write("x\r\n");
+    int asked = 0;
+    EXPECT_RUN_TIME_ERROR(lpt1.close(
+                              clock, [&] { return ++asked == 3; }, 0.05),
+                          kDeviceTimeout);
+    EXPECT_EQ(asked, 3);
+    EXPECT_DOUBLE_EQ(clock.monotonic_seconds(), 0.1);  // two pauses of 0.05 s
+}
+
+TEST(Printer, WhatTheStopQuestionThrowsGoesOnAfterTheCommandIsKilled) {
+    const yagi::test::TempDir dir;
+    const fs::path pid_file = dir.path() / "pid";
+    ManualClock clock;
+    PrinterStream lpt1("echo $$ > '" + pid_file.string() + "'; sleep 1000");
+    struct Ended {};
+    EXPECT_THROW(lpt1.close(clock,
+                            [&] {
+                                if (!fs::exists(pid_file) || fs::file_size(pid_file) == 0)
+                                    return false;
+                                throw Ended{};
+                            }),
+                 Ended);
+    const int pid = std::stoi(yagi::test::read_file(pid_file));
+    EXPECT_NE(::kill(pid, 0), 0);  // the shell was killed and collected
+}
+
+TEST(Printer, AQuickCommandIsNotStopped) {
+    const yagi::test::TempDir dir;
+    const fs::path out = dir.path() / "LPT1.OUT";
+    ManualClock clock;
+    PrinterStream lpt1("cat > '" + out.string() + "'");
+    lpt1.write("printed");
+    lpt1.close(clock, [] { return false; });
+    EXPECT_EQ(yagi::test::read_file(out), "printed");
 }
 
 TEST(Printer, CommandComesFromTheEnvironment) {
