@@ -2,6 +2,7 @@
 // Printing from the screens: the text goes to the printer command while a
 // window says that printing is under way and how to stop it.
 #include <string>
+#include <vector>
 
 #include "platform/system/printer.h"
 #include "platform/toolkit/toolkit.h"
@@ -18,7 +19,8 @@ void print_text(Toolkit& tk, const std::string& text,
                 const std::string& command = printer_command());
 
 // Whether the key reader, asked without waiting, has an Escape: what the
-// print window's wait asks between looks at the command. Other keys are dropped.
-bool escape_pressed(Terminal& terminal);
+// print window's wait asks between looks at the command. Other events are kept
+// in `typed_ahead`, to be read after the wait.
+bool escape_pressed(Terminal& terminal, std::vector<InputEvent>& typed_ahead);
 
 }  // namespace yagi

@@ -123,6 +123,18 @@ TEST_F(ProgramTest, SaveAsWithEscapeKeepsTheName) {
     EXPECT_EQ(yagi::read_design(dir_ / "NEW.INP", yagi::kArgelonLimits, {}).n, 3);
 }
 
+TEST_F(ProgramTest, SaveNamesTheValueTooWideForTheFile) {
+    load_design();
+    state_->design.element(2).diameter = "123456";  // past "#####.#####"
+    command(kFilesMenu, 4, "wide{Enter}");
+    EXPECT_FALSE(finished_);  // the message waits for OK
+    EXPECT_TRUE(shows("Element 2 diameter (123456) is too large for a design file"))
+        << screen();
+    EXPECT_FALSE(fs::exists(dir_ / "WIDE.INP"));
+    EXPECT_EQ(state_->design.element(2).diameter, "123456");  // the design stays as it was
+    EXPECT_EQ(state_->design.file_name, "BEAM.INP");
+}
+
 TEST_F(ProgramTest, ChangeNumberOfElementsAsksAgainOutsideTwoToFortyFour) {
     load_design();
     command(kOptionsMenu, 6, "45{Enter}");

@@ -145,6 +145,16 @@ TEST_F(PrinterTest, APrinterFailureIsReported) {
     EXPECT_TRUE(finished_);
 }
 
+TEST_F(PrinterTest, EscapeStopsAPrinterThatHangs) {
+    design_small();
+    ::setenv("PRINTER_COMMAND", "sleep 1000", 1);
+    command(kOptionsMenu, kPrintItem, "{Enter}{Esc}");
+    EXPECT_FALSE(finished_);  // the message waits for OK
+    EXPECT_TRUE(shows("Printing stopped: nothing was printed")) << screen().dump();
+    command(kOptionsMenu, kPrintItem, "{Enter}{Esc}{Enter}");
+    EXPECT_TRUE(finished_);
+}
+
 TEST_F(ProgramTest, SaveAsWritesTheDesignFile) {
     design_in_inches();
     command(kOptionsMenu, kSaveItem, "");
