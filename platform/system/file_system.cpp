@@ -18,7 +18,9 @@ class RealFileSystem : public FileSystem {
         return fd < 0 ? errno : 0;
     }
     int open_for_writing(const std::string& path, int& fd) override {
-        fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        // Appending: a name for an open file (/dev/stdout sent to a file) goes on
+        // after what the process already wrote there.
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
         return fd < 0 ? errno : 0;
     }
     int write(int fd, std::string_view data, std::size_t& written) override {

@@ -14,7 +14,8 @@ class FileSystem {
     virtual ~FileSystem() = default;
     // mkstemp: `path_template` ends in "XXXXXX" and receives the name made.
     virtual int make_temporary(std::string& path_template, int& fd) = 0;
-    // Opens an existing file (a FIFO, a device) for writing, without truncating it.
+    // Opens an existing file (a FIFO, a device) for writing at its end, without
+    // truncating it.
     virtual int open_for_writing(const std::string& path, int& fd) = 0;
     // Writes some of `data`; `written` says how much.
     virtual int write(int fd, std::string_view data, std::size_t& written) = 0;

@@ -20,8 +20,9 @@ constexpr int kMaxLinks = 40;
 // The links under /proc (/dev/stdout, /dev/fd/N) name files the process already
 // has open; they are written through, whatever they lead to.
 bool is_process_link(const fs::path& p) {
-    const std::string s = p.lexically_normal().string();
-    return s.starts_with("/proc/");
+    std::error_code ec;
+    const fs::path parent = fs::canonical(p.has_parent_path() ? p.parent_path() : ".", ec);
+    return !ec && parent.string().starts_with("/proc/");
 }
 
 fs::path link_target(const fs::path& link) {

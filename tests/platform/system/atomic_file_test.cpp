@@ -2,6 +2,7 @@
 // failing disk leaves behind.
 #include "platform/system/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,19 @@ TEST_F(AtomicFileTest, DeviceIsWrittenIntoNotReplaced) {
     // A full device says so: disk full.
     EXPECT_RUN_TIME_ERROR(write_file_atomically("/dev/full", "x"), kDiskFull);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// "/dev/stdout" sent to a file: the name stands for a file the process has
+// open, which is written on after what is already there, not replaced.
+TEST_F(AtomicFileTest, NameOfAnOpenFileIsWrittenThrough) {
+    const fs::path file = dir.write("OUT.TXT", "");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "table\n", 6), 6);
+    write_file_atomically("/dev/fd/" + std::to_string(fd), "design\r\n");
+    ::close(fd);
+    EXPECT_EQ(dir.read("OUT.TXT"), "table\ndesign\r\n");
+    EXPECT_EQ(files_in_dir(), 1U);
 }
 
 TEST_F(AtomicFileTest, NamesThatCannotBeWritten) {
