@@ -122,6 +122,7 @@ struct SweepCommandOptions {
 };
 
 int run_sweep_command(const SweepCommandOptions& command) {
+    refuse_replacing_design(command.s1p, command.sweep.file, "--s1p");
     const std::optional<SweepRun> run = run_sweep_and_vswr(command.sweep);
     if (!run) {
         return 1;
@@ -255,8 +256,8 @@ void add_analysis_commands(CLI::App& app, BatchAction& action) {
         add_sweep_options(cmd, opt->sweep, true);
         CLI::Option* json = cmd->add_flag("--json", opt->json, "Print the results as JSON");
         cmd->add_flag("--csv", opt->csv, "Print the results as CSV with a header")->excludes(json);
-        CLI::Option* s1p = cmd->add_option(
-            "--s1p", opt->s1p, "Also write the feed impedance as a Touchstone 1-port file (.s1p)");
+        CLI::Option* s1p = file_to_write(cmd->add_option(
+            "--s1p", opt->s1p, "Also write the feed impedance as a Touchstone 1-port file (.s1p)"));
         cmd->add_option("--z0", opt->z0, "Reference impedance of the .s1p file (ohms)")
             ->check(CLI::PositiveNumber)
             ->needs(s1p)

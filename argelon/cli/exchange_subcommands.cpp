@@ -89,6 +89,7 @@ Json import_json(const yagi::DesignRecord& design, const std::string& title, con
 }
 
 int run_import(const ImportOptions& opt) {
+    refuse_replacing_design(opt.output, opt.input, "-o");
     const WireModel wires = read_wires(opt.input);
     RecognisedYagi yagi;
     try {
@@ -123,6 +124,7 @@ struct ExportOptions {
 
 int run_export(const ExportOptions& opt) {
     require_positive(opt.frequency, "--freq");
+    refuse_replacing_design(opt.output, opt.input, "-o");
     const LoadedDesign design = load_design(opt.input);
     const std::string text =
         opt.format == "nec"
@@ -151,7 +153,8 @@ void add_exchange_commands(CLI::App& app, BatchAction& action) {
         cmd->add_option("--driven", opt->driven,
                         "Tag (NEC-2) or number (MMANA) of the fed wire, for a file without a "
                         "source");
-        cmd->add_option("-o,--output", opt->output, "Design file to write (.INP)")->required();
+        file_to_write(cmd->add_option("-o,--output", opt->output, "Design file to write (.INP)"))
+            ->required();
         cmd->add_flag("--json", opt->json, "Print the design read as JSON");
         cmd->callback([opt, &action] { action = [opt] { return run_import(*opt); }; });
     }
@@ -164,7 +167,8 @@ void add_exchange_commands(CLI::App& app, BatchAction& action) {
             ->required()
             ->check(CLI::IsMember({"nec", "maa"}));
         cmd->add_option("--freq", opt->frequency, "Frequency of the file (MHz)")->required();
-        cmd->add_option("-o,--output", opt->output, "File to write; standard output without it");
+        file_to_write(cmd->add_option("-o,--output", opt->output,
+                                      "File to write; standard output without it"));
         cmd->callback([opt, &action] { action = [opt] { return run_export(*opt); }; });
     }
 }

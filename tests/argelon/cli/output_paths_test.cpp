@@ -57,6 +57,8 @@ TEST_F(OutputPathTest, PicturesDecksAndReportsNeverReplaceTheDesign) {
         {"report", in, "--start", "14", "--step", "0.02", "-o", in},
         {"nec", in, "--start", "14", "--step", "0.1", "-o", in},
         {"plot", "antenna", in, "-o", in},
+        {"export", in, "--format", "nec", "--freq", "14", "-o", in},
+        {"sweep", in, "--start", "14", "--step", "0.02", "--s1p", in},
         {"plot", "antenna", in, "-o", (dir.path() / "." / "BEAM.INP").string()},
     };
     for (const auto& args : commands) {
@@ -76,6 +78,7 @@ TEST_F(OutputPathTest, EmptyFileNameIsBadUsage) {
         {"report", in, "--start", "14", "--step", "0.02", "-o", ""},
         {"scale", in, "--from", "14", "--to", "28", "--diameter", "0.5", "-o", ""},
         {"plot", "antenna", in, "-o", ""},
+        {"export", in, "--format", "maa", "--freq", "14", "-o", ""},
     };
     for (const auto& args : commands) {
         EXPECT_EQ(run_cli(args).status, 2) << args[0];
