@@ -142,15 +142,16 @@ void MaaReader::sources(std::size_t at) {
     for (int k = 1; k <= count; ++k) {
         const std::size_t i = at + static_cast<std::size_t>(k);
         const std::vector<std::string> f = fields(i);
-        const std::string spec = f.empty() ? "" : f[0];
-        const std::string where = at_line(i) + ": source \"" + spec + "\"";
+        const std::string place_text = f.empty() ? "" : f[0];
+        const std::string where = at_line(i) + ": source \"" + place_text + "\"";
         const char place =
-            spec.size() >= 3
-                ? static_cast<char>(std::tolower(static_cast<unsigned char>(spec.back())))
+            place_text.size() >= 3
+                ? static_cast<char>(std::tolower(static_cast<unsigned char>(place_text.back())))
                 : '\0';
         const std::optional<double> wire =
-            spec.size() >= 3 ? parse_number(spec.substr(1, spec.size() - 2)) : std::nullopt;
-        if (!wire || std::tolower(static_cast<unsigned char>(spec[0])) != 'w' ||
+            place_text.size() >= 3 ? parse_number(place_text.substr(1, place_text.size() - 2))
+                                   : std::nullopt;
+        if (!wire || std::tolower(static_cast<unsigned char>(place_text[0])) != 'w' ||
             (place != 'b' && place != 'c' && place != 'e') || *wire < 1.0 ||
             *wire > static_cast<double>(model_.wires.size()) || *wire != static_cast<int>(*wire)) {
             throw ImportError(where + ": not a wire's beginning, centre or end");
