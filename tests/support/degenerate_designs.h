@@ -35,4 +35,38 @@ inline std::string huge_44_design() {
     return d + "ARGELON 3.0\r\n01-01-2000\r\n";
 }
 
+// The designs of the tables, each named for what is wrong with it.
+enum class DegenerateDesign {
+    kNormal,
+    kCoincident,  // the director on the driven element
+    kZeroDiameter,
+    kNegativeDiameter,
+    kZeroLength,
+    kHuge44,
+    kCountZero,
+    kCount45
+};
+
+inline std::string design_text(DegenerateDesign d) {
+    switch (d) {
+        case DegenerateDesign::kNormal:
+            return three_element_design(0, "");
+        case DegenerateDesign::kCoincident:
+            return three_element_design(8, "8.5");
+        case DegenerateDesign::kZeroDiameter:
+            return three_element_design(11, "0");
+        case DegenerateDesign::kNegativeDiameter:
+            return three_element_design(11, "-.875");
+        case DegenerateDesign::kZeroLength:
+            return three_element_design(5, "0");
+        case DegenerateDesign::kHuge44:
+            return huge_44_design();
+        case DegenerateDesign::kCountZero:
+            return three_element_design(1, " 0");
+        case DegenerateDesign::kCount45:
+            return three_element_design(1, " 45");
+    }
+    return {};
+}
+
 }  // namespace yagi::test

@@ -45,39 +45,9 @@ std::string whole_wavelength_frequency_text() {
     return buf;
 }
 
-enum Design {
-    kNormal,
-    kCoincident,
-    kZeroDiameter,
-    kNegativeDiameter,
-    kZeroLength,
-    kHuge44,
-    kCountZero,
-    kCount45
-};
-
-std::string design_text(Design d) {
-    switch (d) {
-        case kNormal:
-            return yagi::test::three_element_design(0, "");
-        case kCoincident:
-            return yagi::test::three_element_design(8,
-                                                    "8.5");  // the director on the driven element
-        case kZeroDiameter:
-            return yagi::test::three_element_design(11, "0");
-        case kNegativeDiameter:
-            return yagi::test::three_element_design(11, "-.875");
-        case kZeroLength:
-            return yagi::test::three_element_design(5, "0");
-        case kHuge44:
-            return yagi::test::huge_44_design();
-        case kCountZero:
-            return yagi::test::three_element_design(1, " 0");
-        case kCount45:
-            return yagi::test::three_element_design(1, " 45");
-    }
-    return {};
-}
+using Design = yagi::test::DegenerateDesign;
+using enum yagi::test::DegenerateDesign;
+using yagi::test::design_text;
 
 struct Case {
     const char* name;

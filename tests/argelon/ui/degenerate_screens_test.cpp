@@ -27,25 +27,9 @@
 namespace argelon {
 namespace {
 
-enum Design { kNormal, kCoincident, kZeroDiameter, kNegativeDiameter, kZeroLength, kHuge44 };
-
-std::string design_text(Design d) {
-    switch (d) {
-        case kNormal:
-            return yagi::test::three_element_design(0, "");
-        case kCoincident:
-            return yagi::test::three_element_design(8, "8.5");
-        case kZeroDiameter:
-            return yagi::test::three_element_design(11, "0");
-        case kNegativeDiameter:
-            return yagi::test::three_element_design(11, "-.875");
-        case kZeroLength:
-            return yagi::test::three_element_design(5, "0");
-        case kHuge44:
-            return yagi::test::huge_44_design();
-    }
-    return {};
-}
+using Design = yagi::test::DegenerateDesign;
+using enum yagi::test::DegenerateDesign;
+using yagi::test::design_text;
 
 // A graph screen that answers every key with Enter.
 class EnterDisplay : public yagi::GraphDisplay {
